@@ -1,0 +1,27 @@
+#!/bin/bash
+# Installs the Debian 12 packages Velorin needs to build, run and test.
+# Runs apt-get only when something is missing, so repeated runs are fast.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build ccache pkg-config
+  qt6-base-dev libgl-dev libgif-dev libimagequant-dev libcrypt-dev libgtest-dev
+  fonts-liberation fonts-dejavu-core
+  xvfb xauth x11-utils xdotool imagemagick
+  php8.2-cli chromium libvips-tools clang file
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]})); then
+  SUDO=""
+  if [ "$(id -u)" != 0 ]; then SUDO=sudo; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -q
+  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi

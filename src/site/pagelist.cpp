@@ -1,0 +1,46 @@
+#include "site/pagelist.h"
+
+#include "app/textfile.h"
+#include "menu/menulists.h"
+#include "site/sitetexts.h"
+
+namespace {
+const QString RecordSeparator = QStringLiteral("~$#%ЪЪ№ // №ЪЪ%#$~");
+const QString PageRecordTag = QStringLiteral("LbLinks");
+}  // namespace
+
+PageListing LoadList(const QString &menuPath, MenuLists &menuLists)
+{
+    PageListing list;
+    auto reader = textfile::LineReader::open(menuPath);
+    list.menuExists = reader.has_value();
+    if (reader) {
+        QString line;
+        while (reader->readLine(line)) {
+            if (line != RecordSeparator)
+                continue;
+            if (!reader->readLine(line)) {
+                break;  // a separator as the last line starts no record
+            }
+            if (line != PageRecordTag)
+                continue;
+            QString numberText, name;
+            bool ok = reader->readLine(numberText);
+            const int number = numberText.trimmed().toInt(&ok);
+            if (!ok || number < 1 || number > 32767) {
+                list.damage = QString::fromUtf16(sitetexts::DamagedMenuFile);
+                break;
+            }
+            if (!reader->readLine(name) || list.links.contains(name)) {
+                list.damage = QString::fromUtf16(sitetexts::DamagedMenuFile);
+                break;
+            }
+            list.links.insert(name, number);
+            list.pages.append({name, number});
+            if (number > list.largest)
+                list.largest = qint16(number);
+        }
+    }
+    menuLists.resetForEntries(int(list.pages.size()) + 1);
+    return list;
+}
