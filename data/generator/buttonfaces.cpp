@@ -190,37 +190,24 @@ QImage drawButtonFace(const ButtonFace &face)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF body = QRectF(image.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal w = body.width(), h = body.height();
+    const qreal w = image.width(), h = image.height();
+    const bool windowButton = face.shape == ButtonFace::Minimise || face.shape == ButtonFace::Close;
+    drawBody(p, body, windowButton ? 4 : h * 0.3, face.colour, face.pressed);
 
-    switch (face.shape) {
-    case ButtonFace::Pill:
-        drawBody(p, body, h * 0.3, face.colour, face.pressed);
-        break;
-    case ButtonFace::Switch:
-        drawBody(p, body, h * 0.3, face.colour, face.pressed);
+    if (face.shape == ButtonFace::Switch) {
         drawLamp(p, body, face.colour, face.pressed);
-        break;
-    case ButtonFace::Minimise: {
-        drawBody(p, body, 4, face.colour, face.pressed);
+    } else if (face.shape == ButtonFace::Minimise) {
         QPainterPath minus;
         minus.moveTo(w * 0.28, h * 0.62);
         minus.lineTo(w * 0.72, h * 0.62);
         drawSign(p, minus, face.pressed);
-        break;
-    }
-    case ButtonFace::Close: {
-        drawBody(p, body, 4, face.colour, face.pressed);
+    } else if (face.shape == ButtonFace::Close) {
         QPainterPath cross;
         cross.moveTo(w * 0.3, h * 0.3);
         cross.lineTo(w * 0.7, h * 0.7);
         cross.moveTo(w * 0.7, h * 0.3);
         cross.lineTo(w * 0.3, h * 0.7);
         drawSign(p, cross, face.pressed);
-        break;
-    }
-    case ButtonFace::ChosenTab:
-    case ButtonFace::OtherTab:
-        break;
     }
     return image;
 }

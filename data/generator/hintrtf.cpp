@@ -1,5 +1,4 @@
-// Hint markup: "# " heads a title line, a blank line ends a block, "- " and "1. " start a
-// paragraph of their own, **bold**, __italic__, {red:coloured text} (red, blue, green, orange).
+// Hint markup: "# title", blank line between blocks, "- item" and "1. step" lines, **bold**, __italic__, {red:text} (red, blue, green, orange).
 #include "hintrtf.h"
 
 #include "app/textfile.h"
@@ -7,6 +6,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace hintrtf {
