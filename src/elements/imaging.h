@@ -52,10 +52,11 @@ struct Frame
     int delayMs = 0;
 };
 
-// Decodes the first page of a still picture converted to 8 bits per pixel
-// (Format_Indexed8, optimised palette of at most 255 colours, dithered).
-// Large JPEGs are decoded at a reduced scale, never smaller than atLeast in
-// either dimension (an empty atLeast asks for the full size).
+// Decodes the first page of a still picture in its own colours; the 8-bit
+// reduction is left to the canvas re-encode, after resampling, so a photo is
+// quantised once at its displayed size and not twice. Large JPEGs are decoded
+// at a reduced scale, never smaller than atLeast in either dimension (an empty
+// atLeast asks for the full size).
 std::optional<QImage> loadStill(const QString &path, QSize atLeast = QSize());
 
 // Decodes every page of an animation in its own colours, with frame delays.
@@ -97,7 +98,7 @@ bool writeGif(const QString &path, const QImage &image);
 
 // Writes a baseline (not progressive) 24-bit JPEG with the given quality
 // factor; transparent areas are laid on white. The file is replaced atomically.
-bool writeJpeg(const QString &path, const QImage &image, int quality = 30);
+bool writeJpeg(const QString &path, const QImage &image, int quality);
 
 // The order of the canvas re-encode: the picture and the banner reduce the
 // colours and then resample once more; the picture with text resamples twice
@@ -126,7 +127,7 @@ class ElementPicture
 {
 public:
     // Reads the file's information and decodes it: all pages of an animation,
-    // or the first page of a still picture at 8 bits per pixel. On success the
+    // or the first page of a still picture. On success the
     // picture path, the information, the animated flag and the bitmap are
     // replaced and the displayed size becomes the bitmap size (an animation's
     // own size); on failure nothing changes.
@@ -192,9 +193,14 @@ public:
     const QList<Frame> &frames() const { return m_frames; }
 
 private:
+    // Decodes the chosen file again at a larger scale when the kept pixels are
+    // fewer than the size asked for and the file has more.
+    bool ensureSourceCovers(QSize size);
+
     QString m_path;
+    QString m_sourcePath;  // the file the kept pixels were decoded from
     FileInfo m_info;
-    QImage m_source;       // decoded first page at 8 bits, possibly at reduced scale
+    QImage m_source;       // decoded first page, possibly at reduced scale
     QList<Frame> m_frames; // animation pages
     QImage m_bitmap;       // what the canvas shows and the writer writes
     QSize m_displayed;

@@ -1,0 +1,230 @@
+#include "elements/imaging.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
+namespace imaging {
+
+namespace {
+
+// Refuses files larger than any picture the program could sensibly show, so
+// that a non-picture of several gigabytes is never read whole.
+constexpr qint64 MaxFileBytes = qint64(512) * 1024 * 1024;
+
+// Upper bound on the pages of an animation.
+constexpr int MaxFrames = 5000;
+
+quint16 bigEndian16(const QByteArray &b, qsizetype at)
+{
+    return quint16((uchar(b[at]) << 8) | uchar(b[at + 1]));
+}
+
+// A JPEG whose data ends before the end-of-image marker is truncated. Qt's
+// decoder would fill the missing rows with grey and call it a success. The
+// marker is searched after the first start-of-scan, because an embedded
+// thumbnail in the header segments carries its own end marker.
+bool jpegComplete(const QByteArray &b)
+{
+    qsizetype at = 2;  // after the start-of-image marker
+    while (at + 4 <= b.size()) {
+        if (uchar(b[at]) != 0xFF)
+            return false;
+        const uchar marker = uchar(b[at + 1]);
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0xDA)
+            return b.lastIndexOf(QByteArrayView("\xFF\xD9", 2)) > at;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {  // markers without a length
+            at += 2;
+            continue;
+        }
+        at += 2 + bigEndian16(b, at + 2);
+    }
+    return false;
+}
+
+// Walks the block structure of a GIF: a file whose last image or extension is
+// cut short is truncated (Qt's decoder shows such frames half drawn). A missing
+// trailer byte after complete blocks is tolerated, as browsers do.
+bool gifComplete(const QByteArray &b)
+{
+    auto skipColourTable = [&](qsizetype at, uchar flags) {
+        return (flags & 0x80) ? at + 3 * (qsizetype(2) << (flags & 0x07)) : at;
+    };
+    auto skipSubBlocks = [&](qsizetype at) -> qsizetype {
+        while (at < b.size()) {
+            const uchar len = uchar(b[at]);
+            if (len == 0)
+                return at + 1;
+            at += 1 + len;
+        }
+        return -1;  // data ended inside the blocks
+    };
+
+    if (b.size() < 13)
+        return false;
+    qsizetype at = skipColourTable(13, uchar(b[10]));
+    bool sawImage = false;
+    while (at < b.size()) {
+        const uchar kind = uchar(b[at]);
+        if (kind == 0x3B)
+            return sawImage;
+        if (kind == 0x21) {  // extension: label, then sub-blocks
+            at = skipSubBlocks(at + 2);
+        } else if (kind == 0x2C) {  // image: descriptor, colour table, code size, sub-blocks
+            if (at + 10 > b.size())
+                return false;
+            at = skipColourTable(at + 10, uchar(b[at + 9]));
+            at = skipSubBlocks(at + 1);
+            sawImage = at >= 0;
+        } else {
+            return false;
+        }
+        if (at < 0 || at > b.size())
+            return false;
+    }
+    return sawImage;
+}
+
+int bitsOf(QImage::Format format, const QByteArray &fileFormat)
+{
+    if (fileFormat == "gif")
+        return 8;
+    switch (format) {
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+        return 1;
+    case QImage::Format_Indexed8:
+    case QImage::Format_Grayscale8:
+    case QImage::Format_Alpha8:
+        return 8;
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+    case QImage::Format_RGBA8888:
+    case QImage::Format_RGBA8888_Premultiplied:
+        return 32;
+    default:
+        return 24;
+    }
+}
+
+// A picture file read whole into memory, its format decided from the content
+// and its size checked against the allocation bound; decoded from memory so
+// the file is read once.
+struct PictureBytes
+{
+    QByteArray bytes;
+    QByteArray format;
+    QSize size;
+};
+
+std::optional<PictureBytes> readPicture(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0 || file.size() > MaxFileBytes)
+        return std::nullopt;
+    PictureBytes p;
+    p.bytes = file.readAll();
+    QBuffer buffer(&p.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    p.format = QImageReader::imageFormat(&buffer);
+    if (p.format.isEmpty())
+        return std::nullopt;
+    buffer.seek(0);
+    QImageReader reader(&buffer, p.format);
+    p.size = reader.size();
+    if (p.size.isEmpty() || qint64(p.size.width()) * p.size.height() > maxPixels())
+        return std::nullopt;
+    if (p.format == "jpeg" && !jpegComplete(p.bytes))
+        return std::nullopt;
+    if (p.format == "gif" && !gifComplete(p.bytes))
+        return std::nullopt;
+    return p;
+}
+
+// The largest reduced-scale JPEG decode (1/2, 1/4 or 1/8, done inside the
+// JPEG decoder) that still gives at least the wanted size.
+QSize reducedJpegSize(QSize own, QSize atLeast)
+{
+    for (int denominator : {8, 4, 2}) {
+        const QSize reduced(own.width() / denominator, own.height() / denominator);
+        if (reduced.width() >= atLeast.width() && reduced.height() >= atLeast.height())
+            return reduced;
+    }
+    return own;
+}
+
+}  // namespace
+
+qint64 maxPixels()
+{
+    // Qt refuses images above its allocation limit (megabytes); a 32-bit pixel
+    // takes four bytes.
+    const int limitMb = QImageReader::allocationLimit();
+    return limitMb > 0 ? qint64(limitMb) * 1024 * 1024 / 4 : qint64(64) * 1024 * 1024;
+}
+
+std::optional<FileInfo> readFileInfo(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return std::nullopt;
+    FileInfo info;
+    info.fileSize = file.size();
+    info.format = QImageReader::imageFormat(&file);
+    if (info.format.isEmpty())
+        return std::nullopt;
+    file.seek(0);
+    QImageReader reader(&file, info.format);
+    info.size = reader.size();
+    if (info.size.isEmpty() || qint64(info.size.width()) * info.size.height() > maxPixels())
+        return std::nullopt;
+    info.formatText = QString::fromLatin1(info.format).toUpper();
+    info.bitsPerPixel = bitsOf(reader.imageFormat(), info.format);
+    info.frameCount = qMax(1, reader.imageCount());
+    info.animated = reader.supportsAnimation() && info.frameCount > 1;
+    return info;
+}
+
+std::optional<QImage> loadStill(const QString &path, QSize atLeast)
+{
+    auto picture = readPicture(path);
+    if (!picture)
+        return std::nullopt;
+    QBuffer buffer(&picture->bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, picture->format);
+    if (picture->format == "jpeg" && atLeast.isValid())
+        reader.setScaledSize(reducedJpegSize(picture->size, atLeast));
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        return std::nullopt;
+    return image;
+}
+
+std::optional<QList<Frame>> loadAnimation(const QString &path)
+{
+    auto picture = readPicture(path);
+    if (!picture)
+        return std::nullopt;
+    QBuffer buffer(&picture->bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, picture->format);
+    const int count = reader.imageCount();
+    const qint64 framePixels = qint64(picture->size.width()) * picture->size.height();
+    if (count < 1 || count > MaxFrames || framePixels * count > maxPixels())
+        return std::nullopt;
+    QList<Frame> frames;
+    for (int i = 0; i < count; ++i) {
+        QImage image;
+        if (!reader.read(&image) || image.isNull())
+            return std::nullopt;
+        frames.append(Frame{image.convertToFormat(QImage::Format_ARGB32), reader.nextImageDelay()});
+    }
+    return frames;
+}
+
+}  // namespace imaging
