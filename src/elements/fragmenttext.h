@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+
+// The rules every element fragment shares: twips to page pixels, how numbers are
+// written, the style suffix of a font, quote replacement and the markup pieces
+// that several kinds write alike.
+namespace fragment {
+
+// Page pixels of a twips value: rounded to whole twips (halves to even), then
+// divided by 15 with the remainder dropped (toward zero).
+int pagePx(double twips);
+
+// A whole number in plain decimal ("-3", "140").
+QString integer(qint64 value);
+// A floating-point value in its shortest decimal form: whole values without a
+// decimal point ("133"), others with a point ("12.5").
+QString decimal(double value);
+
+// A size number N is written as N * 10 (followed by "%" in the markup).
+QString percent(int sizeNumber);
+
+// "; font-weight: bold; font-style: italic ", "; font-weight: bold ",
+// "; font-style: italic " or empty.
+QString styleSuffix(bool bold, bool italic);
+
+// Every double quote becomes two apostrophes, so that a text fits into a
+// double-quoted attribute.
+QString quotesToApostrophes(const QString &text);
+
+// The text of a <textarea> body with &, < and > written as entities, so that the
+// page shows exactly the typed text (a body holding "</textarea>" stays inside it).
+QString textareaBody(const QString &text);
+
+// Scroll-bar colours of a text area in background tones B; a body that needed a
+// scroll bar gets a black shadow line:
+// "scrollbar-base-color: B; scrollbar-highlight-color:B;scrollbar-shadow-color: black ; scrollbar-darkshadow-color: B"
+QString scrollbarColors(const QString &background, bool hadScrollBar);
+
+// What a fragment says about one font: "font: Z%; color: C ; background:B; font-family:F S".
+// Read-only boxes write a blank before the semicolon after the colour, links do not.
+struct FontStyle
+{
+    int sizeNumber = 0;
+    QString foreColor;
+    QString backColor;
+    QString family;
+    bool bold = false;
+    bool italic = false;
+};
+QString fontStyle(const FontStyle &font, bool blankAfterColor);
+
+// "position: absolute; width:W px; top: T px; left:L px; text-align: center;
+// border: none; font: ..." as the read-only single-line boxes write it.
+QString centredBoxStyle(const QString &width, const QString &top, const QString &left,
+                        const FontStyle &font);
+
+// <input type="text" value="V" readonly Style = "STYLE" > , the value with its
+// quotes replaced.
+QString readonlyInput(const QString &value, const QString &style);
+
+// <img src="SRC" border="0" style="position: absolute; top: T px; left:L px " > 
+QString imageTag(const QString &source, const QString &top, const QString &left);
+
+}  // namespace fragment

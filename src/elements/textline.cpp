@@ -1,0 +1,102 @@
+#include "elements/textline.h"
+
+#include "elements/fonts.h"
+#include "elements/fragmenttext.h"
+
+namespace {
+constexpr float LineHeight = 15;   // pixels, of the box and the label
+constexpr float EmptyBoxWidth = 29;  // the small input box beside the hint
+}  // namespace
+
+TextLine::TextLine(QObject *parent) : ElementBase(parent)
+{
+    Width = 2565;
+    Height = 435;
+}
+
+QFont TextLine::Text0Font() const
+{
+    return fonts::layoutFont(L_Txt_FontName, m_text0Points, L_Txt_FontBold, L_Txt_FontItalic, L_Txt_FontU);
+}
+
+QFont TextLine::LabelFont() const
+{
+    return fonts::layoutFont(L_Txt_FontName, m_labelPoints, L_Txt_FontBold, L_Txt_FontItalic);
+}
+
+PartState TextLine::Text0() const
+{
+    PartState part = m_text0;
+    part.width = float(L_Txt_Width);
+    return part;
+}
+
+PartState TextLine::Label() const { return m_label; }
+
+void TextLine::setLineText(const QString &text)
+{
+    L_Text = text;
+    m_labelCaption = text;
+    L_Resize();
+}
+
+void TextLine::L_Resize()
+{
+    const int s = L_Txt_FontSize;
+    m_text0.height = LineHeight;
+    m_label.height = LineHeight;
+    m_labelPoints = s + s / 4;
+    m_text0Points = s + s / 6;
+    if (!L_Text.isEmpty()) {
+        m_labelCaption = L_Text;
+        m_label.visible = false;
+        m_label.left = 0;
+        m_label.width = float(fonts::labelAutoWidth(LabelFont(), m_labelCaption));
+        m_text0.left = 0;
+        L_Txt_Width = qint32(m_label.width);
+        Width = float(L_Txt_Width * 15);
+    } else {
+        m_labelPoints = 10;
+        m_labelCaption = elementtexts::TextLineHint;
+        m_label.left = 4;
+        m_label.visible = true;
+        m_label.width = float(fonts::labelAutoWidth(LabelFont(), m_labelCaption));
+        m_text0.left = m_label.width + 6;
+        L_Txt_Width = qint32(EmptyBoxWidth);
+        Width = (m_label.width + EmptyBoxWidth) * 15;
+    }
+    Height = m_text0.height * 15;
+    m_text0.charset = m_label.charset = L_Txt_Charset;
+    if (L_Run) {
+        L_Txt_Width = L_Width;
+        Width = float(L_Txt_Width * 15);
+    }
+    m_html = markup();
+    emit changed();
+}
+
+void TextLine::L_SetCharset(qint16 charset)
+{
+    m_text0.charset = m_label.charset = charset;
+    emit changed();
+}
+
+QString TextLine::markup() const
+{
+    using namespace fragment;
+    const QString text = quotesToApostrophes(L_Text);
+    const FontStyle font{L_Txt_FontSize, L_H_ForeColor, L_H_BackColor, L_Txt_FontName, L_Txt_FontBold,
+                         L_Txt_FontItalic};
+    const QString width = decimal(L_Txt_Width);
+    const QString top = decimal(m_text0.top + pagePx(L_PozTop) + 70);
+    const QString left = decimal(m_text0.left + pagePx(L_PozLeft));
+    if (L_Run)  // a running line is never a link
+        return QStringLiteral(" <marquee readonly Style = \"") + centredBoxStyle(width, top, left, font)
+            + QStringLiteral("\" > ") + text + QStringLiteral("</marquee>");
+    if (L_Txt_FontU)
+        return QStringLiteral("<A HREF=\"") + L_URL + QStringLiteral("\" Style = \"position: absolute;width:")
+            + width + QStringLiteral("px; top: ") + integer(pagePx(L_PozTop) + 70) + QStringLiteral("px; left:")
+            + integer(pagePx(L_PozLeft)) + QStringLiteral("px; ") + fontStyle(font, false) + QStringLiteral("\">")
+            + text + QStringLiteral("</A>");
+    return QLatin1Char(' ') + readonlyInput(L_Text, centredBoxStyle(width, top, left, font));
+}
