@@ -1,0 +1,32 @@
+#include "elements/pictureelement.h"
+
+Picture::Picture(QObject *parent)
+    : PictureBearing(parent, PartState{0, 0, 141, 81}, imaging::WriteResize::Plain)
+{
+    Width = 2130;
+    Height = 1230;
+}
+
+PartState Picture::Label1() const
+{
+    PartState part{8, 8, 125, 49};
+    part.visible = B_VisLbl;
+    return part;
+}
+
+void Picture::B_Resize()
+{
+    const bool freeSize = JpNOprop && !m_picture.animated();
+    if (!fitPicture(imaging::ReencodeOrder::ReduceThenResample,
+                    freeSize ? std::optional<QSize>(QSize(jPicWt, jPicHt)) : std::nullopt))
+        return;
+    if (!JpNOprop && !m_picture.animated()) {
+        // Switching to free size later starts from the last fitted size.
+        jPicWt = B_ImageWidth;
+        jPicHt = B_ImageHeight;
+    }
+    Height = float(B_ImageHeight * 15);
+    Width = float(B_ImageWidth * 15);
+    m_html = imageTag();
+    emit changed();
+}
