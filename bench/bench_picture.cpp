@@ -12,13 +12,15 @@
 #include "elements/imaging.h"
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
+#include <ctime>
 #include <cstdio>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -86,6 +88,13 @@ Run runChild(const std::vector<QByteArray> &args)
         run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
     return run;
+}
+
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 double median(std::vector<double> values)
@@ -160,15 +169,23 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot load the test photo\n");
         return 1;
     }
-    std::vector<double> relayout;
+    std::vector<double> relayout, relayoutCpu;
     for (int i = 0; i < 5 * repetitions; ++i) {
         QElapsedTimer timer;
         timer.start();
+        const double cpuStart = cpuMs();
         element.fit(i % 2 ? FittingSize : FittingSize + 40);
         element.reencode(imaging::ReencodeOrder::ReduceThenResample);
         relayout.push_back(timer.nsecsElapsed() / 1e6);
+        relayoutCpu.push_back(cpuMs() - cpuStart);
     }
-    std::printf("re-layout after a size change (median of %zu): %.1f ms (target <= 30)\n",
-                relayout.size(), median(relayout));
+    std::printf("re-layout after a size change (median of %zu): %.1f ms, %.1f ms of CPU (target <= 30)\n",
+                relayout.size(), median(relayout), median(relayoutCpu));
+
+    // Wall times stretch on a busy machine; the load shows how busy it was.
+    double load[3] = {};
+    if (getloadavg(load, 3) == 3)
+        std::printf("load average during the run: %.2f %.2f %.2f on %d processors\n", load[0], load[1], load[2],
+                    int(sysconf(_SC_NPROCESSORS_ONLN)));
     return 0;
 }

@@ -89,6 +89,31 @@ bool gifComplete(const QByteArray &b)
     return sawImage;
 }
 
+quint32 littleEndian(const QByteArray &b, qsizetype at, int bytes)
+{
+    quint32 value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        value = (value << 8) | uchar(b[at + i]);
+    return value;
+}
+
+// An uncompressed BMP must hold every row its header declares; Qt's decoder
+// leaves missing rows black. Compressed (run-length) bitmaps end with their own
+// marker and are left to the decoder.
+bool bmpComplete(const QByteArray &b)
+{
+    if (b.size() < 14 + 20 || littleEndian(b, 14, 4) < 40)
+        return true;
+    const qint64 width = qint32(littleEndian(b, 18, 4));
+    const qint64 height = qint32(littleEndian(b, 22, 4));
+    const qint64 bits = littleEndian(b, 28, 2);
+    const quint32 compression = littleEndian(b, 30, 4);
+    if (compression != 0 && compression != 3)  // BI_RGB, BI_BITFIELDS
+        return true;
+    const qint64 rowBytes = (qAbs(width) * bits + 31) / 32 * 4;
+    return littleEndian(b, 10, 4) + rowBytes * qAbs(height) <= b.size();
+}
+
 int bitsOf(QImage::Format format, const QByteArray &fileFormat)
 {
     if (fileFormat == "gif")
@@ -141,6 +166,8 @@ std::optional<PictureBytes> readPicture(const QString &path)
     if (p.format == "jpeg" && !jpegComplete(p.bytes))
         return std::nullopt;
     if (p.format == "gif" && !gifComplete(p.bytes))
+        return std::nullopt;
+    if (p.format == "bmp" && !bmpComplete(p.bytes))
         return std::nullopt;
     return p;
 }

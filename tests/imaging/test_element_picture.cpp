@@ -180,6 +180,8 @@ TEST(ElementPictureWriting, FormatFollowsSourceAndDisplayedSize)
         {"photo.gif", photoGif({300, 200}), QSize(), WriteResult::Gif, "GIF image data", {200, 133}},
         {"photo.png", fixtures::encode(fixtures::photo({300, 200}), "png"), QSize(), WriteResult::Jpeg,
          "JPEG image data", {200, 133}},
+        {"photo.bmp", fixtures::encode(fixtures::photo({300, 200}), "bmp"), {80, 53}, WriteResult::Gif,
+         "GIF image data", {80, 53}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -106,6 +106,7 @@ TEST(PictureFileInfo, BadFilesAreRefused)
     ASSERT_TRUE(writeGif(site.path("still.gif"), fixtures::photo({120, 90})));
     const QByteArray gif = site.readBytes("still.gif");
     const QByteArray jpeg = fixtures::encode(fixtures::photo({300, 200}), "jpeg");
+    const QByteArray bmp = fixtures::encode(fixtures::photo({30, 20}), "bmp");
     struct Case
     {
         const char *name;
@@ -117,6 +118,7 @@ TEST(PictureFileInfo, BadFilesAreRefused)
         {"truncated.gif", gif.left(gif.size() / 2), false},
         {"truncated-animation.gif", animation.left(animation.size() * 2 / 3), false},
         {"truncated.jpg", jpeg.left(jpeg.size() / 2), false},
+        {"truncated.bmp", bmp.left(bmp.size() - 1), false},
         {"notes.jpg", QByteArray("these are words, not a picture\r\n"), true},
         {"empty.gif", QByteArray(), true},
         {"missing.jpg", std::nullopt, true},
