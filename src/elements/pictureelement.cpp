@@ -16,9 +16,9 @@ PartState Picture::Label1() const
 
 void Picture::B_Resize()
 {
-    const bool freeSize = JpNOprop && !m_picture.animated();
-    if (!fitPicture(imaging::ReencodeOrder::ReduceThenResample,
-                    freeSize ? std::optional<QSize>(QSize(jPicWt, jPicHt)) : std::nullopt))
+    const std::optional<QSize> freeSize =
+        JpNOprop ? std::optional<QSize>(QSize(jPicWt, jPicHt)) : std::nullopt;
+    if (!fitPicture(imaging::ReencodeOrder::ReduceThenResample, freeSize))
         return;
     if (!JpNOprop && !m_picture.animated()) {
         // Switching to free size later starts from the last fitted size.
