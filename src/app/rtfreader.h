@@ -6,9 +6,12 @@
 class QTextDocument;
 
 // A small RTF reader: groups, control words, \'hh in code page 1251, \uN with its
-// fallback skipped, \b, \i, \ul, \cfN with the colour table, \fsN, \par and
-// \line; destinations that hold no text (font table, stylesheet, info, \*) are
-// skipped, unknown control words are ignored. A truncated file gives what was read.
+// fallback skipped, \b, \i, \ul, \strike, \v, \cfN with the colour table, \fN with
+// the font table, \fsN (pixel size at 96 dpi), \plain, paragraph alignment and
+// indents up to \pard, \par, \line and \tab; destinations that hold no text
+// (stylesheet, info, pictures, headers, \*) are skipped, unknown control words are
+// ignored. A truncated file gives what was read; nesting is bounded, so damaged or
+// hostile bytes never crash or hang the reader.
 namespace rtf {
 
 // Replaces the document's content with the RTF text. False when the bytes are
