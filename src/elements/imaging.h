@@ -38,11 +38,12 @@ struct FileInfo
 };
 
 // Nothing for a missing, empty or unreadable file, an unknown format or a
-// header that declares a size beyond maxPixels().
+// header that declares a size that could not be decoded within maxPixels().
 std::optional<FileInfo> readFileInfo(const QString &path);
 
-// Pictures whose own size is beyond this many pixels are refused before any
-// decoding (a header may claim 65535 x 65535 in a few bytes).
+// The most pixels a decoded picture may have (Qt's allocation limit). Larger
+// pictures are refused before any decoding (a header may claim 65535 x 65535
+// in a few bytes), except JPEGs that fit once decoded at a reduced scale.
 qint64 maxPixels();
 
 // One page of an animation with its display time.
@@ -56,7 +57,7 @@ struct Frame
 // reduction is left to the canvas re-encode, after resampling, so a photo is
 // quantised once at its displayed size and not twice. Large JPEGs are decoded
 // at a reduced scale, never smaller than atLeast in either dimension (an empty
-// atLeast asks for the full size).
+// atLeast asks for the full size) unless the allocation bound allows no more.
 std::optional<QImage> loadStill(const QString &path, QSize atLeast = QSize());
 
 // Decodes every page of an animation in its own colours, with frame delays.

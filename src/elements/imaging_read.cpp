@@ -136,6 +136,45 @@ int bitsOf(QImage::Format format, const QByteArray &fileFormat)
     }
 }
 
+// JPEG decoding can scale by 1/2, 1/4 or 1/8 inside the decoder, so only the
+// smallest of these has to fit the allocation bound.
+constexpr int JpegScales[] = {8, 4, 2, 1};
+
+qint64 pixels(QSize size) { return qint64(size.width()) * size.height(); }
+
+// Whole-pixel division as the decoder's scale choice expects it (QSize's own
+// division rounds).
+QSize scaledDown(QSize size, int denominator)
+{
+    return QSize(size.width() / denominator, size.height() / denominator);
+}
+
+bool decodable(const QByteArray &format, QSize size)
+{
+    if (size.isEmpty())
+        return false;
+    const int smallest = format == "jpeg" ? JpegScales[0] : 1;
+    return pixels(scaledDown(size, smallest)) <= maxPixels();
+}
+
+// The JPEG decode scale: the smallest that still gives at least the wanted
+// size, or the largest within the allocation bound when that is less.
+QSize jpegDecodeSize(QSize own, QSize atLeast)
+{
+    QSize chosen;
+    for (const int denominator : JpegScales) {
+        const QSize reduced = scaledDown(own, denominator);
+        if (reduced.isEmpty())
+            continue;
+        if (pixels(reduced) > maxPixels())
+            break;
+        chosen = reduced;
+        if (reduced.width() >= atLeast.width() && reduced.height() >= atLeast.height())
+            break;
+    }
+    return chosen;
+}
+
 // A picture file read whole into memory, its format decided from the content
 // and its size checked against the allocation bound; decoded from memory so
 // the file is read once.
@@ -161,7 +200,7 @@ std::optional<PictureBytes> readPicture(const QString &path)
     buffer.seek(0);
     QImageReader reader(&buffer, p.format);
     p.size = reader.size();
-    if (p.size.isEmpty() || qint64(p.size.width()) * p.size.height() > maxPixels())
+    if (!decodable(p.format, p.size))
         return std::nullopt;
     if (p.format == "jpeg" && !jpegComplete(p.bytes))
         return std::nullopt;
@@ -170,18 +209,6 @@ std::optional<PictureBytes> readPicture(const QString &path)
     if (p.format == "bmp" && !bmpComplete(p.bytes))
         return std::nullopt;
     return p;
-}
-
-// The largest reduced-scale JPEG decode (1/2, 1/4 or 1/8, done inside the
-// JPEG decoder) that still gives at least the wanted size.
-QSize reducedJpegSize(QSize own, QSize atLeast)
-{
-    for (int denominator : {8, 4, 2}) {
-        const QSize reduced(own.width() / denominator, own.height() / denominator);
-        if (reduced.width() >= atLeast.width() && reduced.height() >= atLeast.height())
-            return reduced;
-    }
-    return own;
 }
 
 }  // namespace
@@ -207,7 +234,7 @@ std::optional<FileInfo> readFileInfo(const QString &path)
     file.seek(0);
     QImageReader reader(&file, info.format);
     info.size = reader.size();
-    if (info.size.isEmpty() || qint64(info.size.width()) * info.size.height() > maxPixels())
+    if (!decodable(info.format, info.size))
         return std::nullopt;
     info.formatText = QString::fromLatin1(info.format).toUpper();
     info.bitsPerPixel = bitsOf(reader.imageFormat(), info.format);
@@ -224,8 +251,8 @@ std::optional<QImage> loadStill(const QString &path, QSize atLeast)
     QBuffer buffer(&picture->bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, picture->format);
-    if (picture->format == "jpeg" && atLeast.isValid())
-        reader.setScaledSize(reducedJpegSize(picture->size, atLeast));
+    if (picture->format == "jpeg")
+        reader.setScaledSize(jpegDecodeSize(picture->size, atLeast.isValid() ? atLeast : picture->size));
     QImage image;
     if (!reader.read(&image) || image.isNull())
         return std::nullopt;
@@ -241,8 +268,7 @@ std::optional<QList<Frame>> loadAnimation(const QString &path)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, picture->format);
     const int count = reader.imageCount();
-    const qint64 framePixels = qint64(picture->size.width()) * picture->size.height();
-    if (count < 1 || count > MaxFrames || framePixels * count > maxPixels())
+    if (count < 1 || count > MaxFrames || pixels(picture->size) * count > maxPixels())
         return std::nullopt;
     QList<Frame> frames;
     for (int i = 0; i < count; ++i) {

@@ -3,6 +3,7 @@
 #include "fixtures.h"
 #include "testsite.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QSet>
 
@@ -179,6 +180,29 @@ TEST(PictureFileInfo, LargeJpegsDecodeAtTheSmallestSufficientScale)
         ASSERT_TRUE(image.has_value());
         EXPECT_EQ(image->size(), c.decoded) << c.atLeast.width() << "x" << c.atLeast.height();
     }
+}
+
+// Nothing larger than Qt's allocation limit is decoded: JPEGs are decoded at a
+// scale that fits, other pictures and animations beyond it are refused.
+TEST(PictureFileInfo, DecodingStaysWithinTheAllocationLimit)
+{
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1);  // megabytes: 262144 pixels of four bytes
+    TestSite site;
+    site.writeBytes("big.jpg", fixtures::encode(fixtures::photo({1024, 768}), "jpeg"));
+    site.writeBytes("big.png", fixtures::encode(fixtures::photo({1024, 768}), "png"));
+    const QList<QRgb> colours{qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+    site.writeBytes("three.gif", fixtures::animatedGif({300, 300}, colours, 10));
+    site.writeBytes("two.gif", fixtures::animatedGif({300, 300}, colours.mid(0, 2), 10));
+
+    EXPECT_TRUE(readFileInfo(site.path("big.jpg")).has_value());
+    EXPECT_EQ(loadStill(site.path("big.jpg"), {200, 150}).value_or(QImage()).size(), QSize(256, 192));
+    EXPECT_EQ(loadStill(site.path("big.jpg")).value_or(QImage()).size(), QSize(512, 384));
+    EXPECT_FALSE(readFileInfo(site.path("big.png")).has_value());
+    EXPECT_FALSE(loadStill(site.path("big.png")).has_value());
+    EXPECT_FALSE(loadAnimation(site.path("three.gif")).has_value());
+    EXPECT_TRUE(loadAnimation(site.path("two.gif")).has_value());
+    QImageReader::setAllocationLimit(limit);
 }
 
 TEST(PictureWriting, GifHasAtMost255ColoursAndIsRecognised)
