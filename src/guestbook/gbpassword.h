@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/sitepaths.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The administrator password of the server script. The program keeps only its
+// bcrypt hash, in WF/passwd.php, which the script reads; the password itself is
+// stored nowhere.
+namespace gbpassword {
+
+// The script compares the first 8 bytes of the Windows-1251 password.
+constexpr int MaxLength = 8;
+
+// bcrypt hash ("$2y$" form) of a password; nothing when the system cannot make one.
+std::optional<QByteArray> hash(const QByteArray &password);
+// Whether a password matches a hash made by hash().
+bool matches(const QByteArray &password, const QByteArray &hash);
+
+// The password as the script's forms send it: Windows-1251, first 8 bytes.
+QByteArray scriptBytes(const QString &password);
+
+// Text of passwd.php assigning a hash (empty: no password set) to $a53.
+QByteArray passwdFile(const QByteArray &hash);
+
+// Writes WF/passwd.php with the hash of the password.
+bool writePasswdFile(const SitePaths &paths, const QString &password, QString *error = nullptr);
+
+}  // namespace gbpassword
