@@ -9,3 +9,14 @@ void MenuLists::resetForEntries(int count)
     if (count >= 1)
         MenuLinkWidth[count] = NewPageLinkWidth;
 }
+
+void MenuLists::growTo(int count)
+{
+    const qsizetype size = qsizetype(std::max(count, 0)) + 1;
+    if (MenuLinkWidth.size() < size)
+        MenuLinkWidth.resize(size, 0);
+    if (MenuLinkHtml.size() < size)
+        MenuLinkHtml.resize(size);
+    if (MenuPageName.size() < size)
+        MenuPageName.resize(size);
+}

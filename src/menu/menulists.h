@@ -16,5 +16,8 @@ struct MenuLists
     // Sized for `count` entries numbered 1..count, content discarded; the last
     // entry, the one a new page would take, gets the new page's link width.
     void resetForEntries(int count);
+    // Grows the lists to at least `count` entries, keeping their content; they
+    // never shrink.
+    void growTo(int count);
     int entries() const { return int(MenuLinkWidth.size()) - 1; }
 };

@@ -1,0 +1,307 @@
+#include "menutestkit.h"
+
+#include "app/platformcolor.h"
+#include "app/textfile.h"
+#include "menu/menutexts.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Sep = QString::fromUtf16(menutexts::RecordSeparator);
+const QString End = QString::fromUtf16(menutexts::EndOfText);
+
+// Opens page `page`, names it and saves the menu, as saving the page does.
+void savePage(MenuModel &menu, int page, const QString &name)
+{
+    menu.LoadMenu(page);
+    menu.pageNameChanged(name);
+    menu.MaxMenu();
+    ASSERT_EQ(menu.SaveMenu(), QString());
+}
+
+QStringList menuLines(const TestSite &site)
+{
+    return textfile::splitLines(textfile::readUtf16(site.paths().menuFile()).value_or(QString()));
+}
+
+TEST(MenuFile, FirstPageOfANewSiteGetsLinkOneAndWritesNothing)
+{
+    TestSite site;
+    ScriptedHost host;
+    MenuModel menu(site.paths(), host);
+    EXPECT_EQ(menu.LoadMenu(1), QString());
+    const TextLink *link = menu.currentLink();
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->Top, 240);
+    EXPECT_EQ(link->Tag, u"8"_s);
+    EXPECT_TRUE(link->Visible);
+    EXPECT_EQ(menu.lists.MenuLinkWidth[1], 1000);
+    EXPECT_EQ(menu.NewButtonTop, 240);
+    EXPECT_FALSE(textfile::exists(site.paths().menuFile()));
+}
+
+TEST(MenuFile, ANewPageGetsItsItemBelowTheHighestItemWithItsFont)
+{
+    TestSite site;
+    ScriptedHost host;
+    MenuModel menu(site.paths(), host);
+    savePage(menu, 1, u"Главная"_s);
+    menu.LoadMenu(2);
+    menu.currentLink()->setFont({u"Verdana"_s, true, true, 12});
+    menu.currentLink()->Top = 700;
+    menu.currentLink()->ForeColor = 255;
+    menu.currentLink()->Tag = u"7"_s;
+    menu.pageNameChanged(u"Товары"_s);
+    ASSERT_EQ(menu.SaveMenu(), QString());
+
+    EXPECT_EQ(menu.LoadMenu(3), QString());
+    const TextLink &item = menu.LbLinks[3];
+    EXPECT_EQ(item.Top, 1000);
+    EXPECT_EQ(item.Left, 250);
+    EXPECT_EQ(item.FontName, u"Verdana"_s);
+    EXPECT_TRUE(item.FontBold && item.FontItalic);
+    EXPECT_EQ(item.FontSize, 12);
+    EXPECT_EQ(item.ForeColor, 255u);
+    EXPECT_EQ(item.Tag, u"7"_s);
+    EXPECT_TRUE(item.Caption.isEmpty());
+    EXPECT_EQ(menu.lists.MenuLinkWidth[3], 1500);
+    EXPECT_EQ(menu.Frame1.BackColor, platformcolor::TooltipBack);
+    EXPECT_EQ(menu.NewButtonTop, 0);
+    // The other pages' items are as saved, and a new item is not written before a save.
+    EXPECT_EQ(menu.lists.MenuPageName[2], u"Товары"_s);
+    EXPECT_EQ(menuLines(site).count(u"LbLinks"_s), 2);
+}
+
+TEST(MenuFile, AnExistingPageFindsItsNameAndItsButton)
+{
+    TestSite site;
+    ScriptedHost host;
+    writeButtonPicture(site, u"a.gif"_s);
+    MenuModel menu(site.paths(), host);
+    savePage(menu, 1, u"Главная"_s);
+    menu.LoadMenu(2);
+    menu.pageNameChanged(u"О нас"_s);
+    menu.ButtonsMode = true;
+    menu.GrafButON();
+    ASSERT_EQ(menu.BtAdd(u"a.gif"_s, {450, 1500, 300, 900}), QString());
+    ASSERT_EQ(menu.SaveMenu(), QString());
+
+    EXPECT_EQ(menu.LoadMenu(2), QString());
+    EXPECT_EQ(menu.pageNameBox, u"О нас"_s);
+    EXPECT_TRUE(menu.ButtonLoaded);
+    EXPECT_TRUE(menu.ButtonsMode);
+    EXPECT_FALSE(menu.ButtonAdded);
+    EXPECT_FALSE(menu.LbLinks[2].Visible);
+    EXPECT_EQ(menu.buttonSwitch.caption, QString::fromUtf16(menutexts::RemoveButton));
+    EXPECT_EQ(menu.ButtonPicturePath, site.paths().wfFile(u"Btn.2"_s));
+    EXPECT_EQ(menu.NewButtonTop, 900);
+    const ButtonLink &button = menu.BtnLinks[2];
+    EXPECT_EQ(button.picture.size(), QSize(100, 30));
+    EXPECT_EQ(button.Left, 300);
+    EXPECT_EQ(button.Top, 900);
+
+    // Page 1 opened later keeps page 2's button and its own link.
+    EXPECT_EQ(menu.LoadMenu(1), QString());
+    EXPECT_FALSE(menu.ButtonLoaded);
+    EXPECT_TRUE(menu.LbLinks[1].Visible);
+    EXPECT_TRUE(menu.BtnLinks[2].Visible);
+}
+
+TEST(MenuFile, SavingWritesEveryButtonPictureAsAnEightBitGif)
+{
+    TestSite site;
+    ScriptedHost host;
+    writeButtonPicture(site, u"a.gif"_s);
+    MenuModel menu(site.paths(), host);
+    savePage(menu, 1, u"Главная"_s);
+    menu.LoadMenu(2);
+    menu.pageNameChanged(u"Цены"_s);
+    menu.ButtonsMode = true;
+    menu.GrafButON();
+    ASSERT_EQ(menu.BtAdd(u"a.gif"_s, {450, 1500, 300, 900}), QString());
+    ASSERT_EQ(menu.SaveMenu(), QString());
+
+    const QString gif = site.paths().wfFile(u"Btn.2"_s);
+    ASSERT_TRUE(textfile::exists(gif));
+
+    // Saving page 1 writes page 2's picture again, although it did not change.
+    menu.LoadMenu(1);
+    site.writeBytes(u"WF/Btn.2"_s, "damaged");
+    ASSERT_EQ(menu.SaveMenu(), QString());
+    const QByteArray bytes = site.readBytes(u"WF/Btn.2"_s);
+    EXPECT_TRUE(bytes.startsWith("GIF8"));
+    const QImage written(gif, "GIF");
+    EXPECT_EQ(written.size(), QSize(100, 30));
+    QSet<QRgb> colours;
+    for (int y = 0; y < written.height(); ++y)
+        for (int x = 0; x < written.width(); ++x)
+            colours.insert(written.pixel(x, y));
+    EXPECT_LE(colours.size(), 256);
+}
+
+TEST(MenuFile, SaveThenLoadThenSaveGivesTheSameBytes)
+{
+    TestSite site;
+    ScriptedHost host;
+    writeButtonPicture(site, u"b.gif"_s);
+    MenuModel menu(site.paths(), host);
+    savePage(menu, 1, u"Главная страница сайта"_s);
+    menu.LoadMenu(2);
+    menu.currentLink()->setFont({u"Arial"_s, false, true, 9.75f});
+    menu.lists.MenuLinkWidth[2] = 700;
+    menu.pageNameChanged(u"Наши товары и услуги"_s);
+    menu.Frame1.Font = {u"Tahoma"_s, true, false, 9.75f};
+    menu.Frame1.ForeColor = platformcolor::WindowText;
+    ASSERT_EQ(menu.SaveMenu(), QString());
+    menu.LoadMenu(3);
+    menu.pageNameChanged(u"Контакты"_s);
+    menu.ButtonsMode = true;
+    menu.GrafButON();
+    ASSERT_EQ(menu.BtAdd(u"b.gif"_s, {400, 1200, 250, 700}), QString());
+    menu.MaxMenu();
+    ASSERT_EQ(menu.SaveMenu(), QString());
+    const QByteArray first = site.readBytes(u"TLS/Mnu"_s);
+
+    for (int page : {1, 2, 3}) {
+        MenuModel reopened(site.paths(), host);
+        ASSERT_EQ(reopened.LoadMenu(page), QString());
+        ASSERT_EQ(reopened.SaveMenu(), QString());
+        EXPECT_EQ(site.readBytes(u"TLS/Mnu"_s), first) << "page " << page;
+    }
+
+    // Page 2's name broke into several caption lines, each a file line; the
+    // font size 9.75 is whole in the link record and kept in the frame record.
+    const QStringList lines = menuLines(site);
+    const qsizetype record = lines.indexOf(u"Наши товары и услуги"_s);
+    ASSERT_GT(record, 2);
+    EXPECT_EQ(lines[record - 2], u"LbLinks"_s);
+    EXPECT_EQ(lines[record + 6], u"10"_s);
+    const QStringList caption = menu.LbLinks[2].Caption.split(u"\r\n"_s);
+    ASSERT_GE(caption.size(), 2);
+    EXPECT_EQ(lines.mid(record + 15, caption.size()), caption);
+    EXPECT_EQ(lines[record + 15 + caption.size()], End);
+    EXPECT_EQ(lines.mid(0, 8),
+              (QStringList{Sep, u"Frame1"_s, u"Tahoma"_s, u"True"_s, u"False"_s, u"Tahoma"_s,
+                           u"9.75"_s, u"-2147483640"_s}));
+    MenuModel reread(site.paths(), host);
+    reread.LoadMenu(3);
+    EXPECT_EQ(reread.LbLinks[2].Caption, menu.LbLinks[2].Caption);
+    EXPECT_FALSE(reread.LbLinks[2].Caption.endsWith(u"\r\n"_s));
+}
+
+TEST(MenuFile, RecordsFollowTheControlOrderWithFrameFirst)
+{
+    TestSite site;
+    // Items stored 3, 1 stay in that order, and the new page's item comes last.
+    site.writeUtf16(u"TLS/Mnu"_s,
+                    {u"junk"_s, Sep, u"LbLinks"_s, u"3"_s, u"C"_s, u"True"_s, u"0"_s, u"False"_s,
+                     u"False"_s, u"Arial"_s, u"10"_s, u"0"_s, u"195"_s, u"250"_s, u"540"_s,
+                     u"300"_s, u"1"_s, u"C"_s, u"1500"_s, u"C"_s, End, QString(), Sep, u"Other"_s,
+                     u"x"_s, Sep, u"LbLinks"_s, u"1"_s, u"A"_s, u"True"_s, u"0"_s, u"False"_s,
+                     u"False"_s, u"Arial"_s, u"10"_s, u"0"_s, u"195"_s, u"250"_s, u"240"_s,
+                     u"300"_s, u"1"_s, u"A"_s, u"1000"_s, u"A"_s, End, QString()});
+    ScriptedHost host;
+    MenuModel menu(site.paths(), host);
+    ASSERT_EQ(menu.LoadMenu(4), QString());
+    EXPECT_EQ(menu.LbLinks[4].Top, 840);  // below item 3, the highest number
+    ASSERT_EQ(menu.SaveMenu(), QString());
+    QList<int> pages;
+    const QStringList lines = menuLines(site);
+    EXPECT_EQ(lines[1], u"Frame1"_s);
+    for (qsizetype i = 0; i + 2 < lines.size(); ++i) {
+        if (lines[i] == Sep && lines[i + 1] == u"LbLinks"_s)
+            pages.append(lines[i + 2].toInt());
+    }
+    EXPECT_EQ(pages, (QList<int>{3, 1, 4}));
+}
+
+struct DamageCase
+{
+    const char *what;
+    QStringList tail;  // lines after a good record of page 1
+};
+
+TEST(MenuFile, ADamagedFileKeepsWhatWasReadAndSaysSo)
+{
+    const QStringList good = {Sep, u"LbLinks"_s, u"1"_s, u"Главная"_s, u"True"_s, u"0"_s,
+                              u"False"_s, u"False"_s, u"Arial"_s, u"10"_s, u"0"_s, u"195"_s,
+                              u"250"_s, u"240"_s, u"300"_s, u"1"_s, u"Главная"_s, u"1000"_s,
+                              u"Главная"_s, End, QString()};
+    const DamageCase cases[] = {
+        {"page number not a number", {Sep, u"LbLinks"_s, u"два"_s, u"B"_s}},
+        {"page number beyond 16 bits", {Sep, u"LbLinks"_s, u"70000"_s, u"B"_s}},
+        {"page number met twice", {Sep, u"LbLinks"_s, u"1"_s, u"B"_s}},
+        {"height not a number", {Sep, u"LbLinks"_s, u"2"_s, u"B"_s, u"True"_s, u"0"_s,
+                                 u"False"_s, u"False"_s, u"Arial"_s, u"10"_s, u"0"_s, u"high"_s}},
+        {"file ends inside a caption", {Sep, u"LbLinks"_s, u"2"_s, u"B"_s, u"True"_s, u"0"_s,
+                                        u"False"_s, u"False"_s, u"Arial"_s, u"10"_s, u"0"_s,
+                                        u"195"_s, u"250"_s, u"540"_s, u"300"_s, u"1"_s, u"B"_s,
+                                        u"1500"_s, u"B"_s}},
+        {"file ends inside a button", {Sep, u"BtnLinks"_s, u"2"_s, u"0"_s}},
+        {"frame size not a number", {Sep, u"Frame1"_s, u"Arial"_s, u"False"_s, u"False"_s,
+                                     u"Arial"_s, u"big"_s, u"0"_s}},
+    };
+    for (const DamageCase &c : cases) {
+        TestSite site;
+        site.writeUtf16(u"TLS/Mnu"_s, good + c.tail);
+        ScriptedHost host;
+        MenuModel menu(site.paths(), host);
+        const QString message = menu.LoadMenu(1);
+        EXPECT_TRUE(message.contains(u"поврежден"_s)) << c.what;
+        EXPECT_TRUE(message.contains(u"Mnu"_s)) << c.what;
+        EXPECT_EQ(menu.lists.MenuPageName.value(1), u"Главная"_s) << c.what;
+        EXPECT_EQ(menu.pageNameBox, u"Главная"_s) << c.what;
+        EXPECT_TRUE(menu.LbLinks[1].Visible) << c.what;
+    }
+}
+
+TEST(MenuFile, RemovingAPageDropsItsLinkAndButton)
+{
+    TestSite site;
+    ScriptedHost host;
+    writeButtonPicture(site, u"a.gif"_s);
+    MenuModel menu(site.paths(), host);
+    savePage(menu, 1, u"Один"_s);
+    menu.LoadMenu(2);
+    menu.pageNameChanged(u"Два"_s);
+    menu.ButtonsMode = true;
+    menu.GrafButON();
+    ASSERT_EQ(menu.BtAdd(u"a.gif"_s, {}), QString());
+    ASSERT_EQ(menu.SaveMenu(), QString());
+    savePage(menu, 3, u"Три"_s);
+
+    menu.LoadMenu(2);
+    menu.RemovePage(2);
+    ASSERT_EQ(menu.SaveMenu(), QString());
+    const QStringList lines = menuLines(site);
+    EXPECT_FALSE(lines.contains(u"Два"_s));
+    EXPECT_FALSE(lines.contains(u"BtnLinks"_s));
+    EXPECT_TRUE(lines.contains(u"Один"_s));
+    EXPECT_TRUE(lines.contains(u"Три"_s));
+}
+
+TEST(MenuFile, AMenuFileThatCannotBeWrittenIsNamedAndKeptAsItWas)
+{
+    TestSite site;
+    ScriptedHost host;
+    MenuModel menu(site.paths(), host);
+    savePage(menu, 1, u"Один"_s);
+    const QByteArray before = site.readBytes(u"TLS/Mnu"_s);
+    menu.pageNameChanged(u"Другое имя"_s);
+    QString message;
+    {
+        LockedFolder locked(site.path(u"TLS"_s));
+        if (!locked.unwritable())
+            GTEST_SKIP() << "no way to make a folder unwritable here";
+        message = menu.SaveMenu();
+    }
+    EXPECT_TRUE(message.contains(u"Mnu"_s)) << message.toStdString();
+    EXPECT_EQ(site.readBytes(u"TLS/Mnu"_s), before);
+}
+
+}  // namespace
