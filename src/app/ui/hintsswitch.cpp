@@ -1,0 +1,44 @@
+#include "app/ui/hintsswitch.h"
+
+#include "app/appstate.h"
+#include "app/hintslayout.h"
+#include "app/twips.h"
+#include "app/ui/hintswindow.h"
+#include "app/ui/picturebutton.h"
+
+HintsSwitch::HintsSwitch(AppState &state, QObject *parent) : QObject(parent), m_state(state) {}
+
+HintsSwitch::~HintsSwitch() = default;
+
+HintsWindow *HintsSwitch::window()
+{
+    if (!m_window) {
+        m_window = std::make_unique<HintsWindow>(m_state.paths);
+        connect(m_window.get(), &HintsWindow::hideRequested, this, [this] { HlpOFF(true); });
+    }
+    return m_window.get();
+}
+
+void HintsSwitch::HlpOFF(bool hide)
+{
+    m_state.HintsHidden = hide;
+    if (m_face)
+        m_face->setFace(hide ? "SILVER.bmp" : "SILVER_D.bmp");
+    if (hide) {
+        if (m_window)
+            m_window->hide();
+        return;
+    }
+    HintsWindow *hints = window();
+    hints->show();
+    if (hints->isMinimized())
+        hints->showNormal();
+    if (m_editor) {
+        const QPoint editorTopLeft = twips::fromPx(m_editor->pos());
+        hints->move(twips::toPx(hintslayout::placeBesideEditor(editorTopLeft)));
+    }
+    if (m_menuFrame && m_state.CurElem == m_menuFrame)
+        hints->showHint(HintsWindow::StartHint);
+    hints->raise();
+    hints->activateWindow();
+}

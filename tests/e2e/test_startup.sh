@@ -1,0 +1,100 @@
+#!/bin/bash
+# Whole-program start-up: on a new temporary site the program shows its splash and
+# then the page chooser, which is photographed and dragged by its caption; a second
+# program on the same site ends at once while the first runs on.
+# Usage: test_startup.sh BUILD_DIR
+set -u
+
+BUILD=$(cd "${1:?usage: test_startup.sh BUILD_DIR}" && pwd)
+PROGRAM="$BUILD/velorin"
+SHOTS="$BUILD/e2e-shots"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Waits (up to $2 seconds) for a visible window whose whole name is $1; prints its id.
+wait_for_window() {
+    local id
+    for _ in $(seq 1 $(($2 * 5))); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.2
+    done
+    return 1
+}
+
+window_position() {
+    xdotool getwindowgeometry "$1" | awk '/Position:/ { print $2 }' | cut -d' ' -f1
+}
+
+# The part that runs inside the virtual screen.
+inside() {
+    local site=$1 first second_rc start elapsed chooser before after colours
+    "$PROGRAM" --root "$site" &
+    first=$!
+
+    chooser=$(wait_for_window "Velorin" 30) || fail "no window titled \"Velorin\" within 30 s"
+    sleep 0.5
+    kill -0 "$first" 2>/dev/null || fail "the program ended on its own"
+
+    mkdir -p "$SHOTS"
+    import -window root "$SHOTS/startup.png" || fail "no screenshot"
+    colours=$(identify -format '%k' "$SHOTS/startup.png")
+    [ "${colours:-0}" -gt 50 ] || fail "the screenshot is blank ($colours colours)"
+
+    if [ -f "$BUILD/TLS/GREEN.bmp" ]; then
+        [ -f "$site/TLS/GREEN.bmp" ] || fail "the shipped skins were not copied into the site"
+    fi
+
+    # Drag the chooser by its caption.
+    before=$(window_position "$chooser")
+    local x=${before%,*} y=${before#*,}
+    xdotool mousemove $((x + 120)) $((y + 12)) mousedown 1
+    sleep 0.2
+    xdotool mousemove $((x + 170)) $((y + 52))
+    sleep 0.2
+    xdotool mouseup 1
+    sleep 0.5
+    after=$(window_position "$chooser")
+    [ "$after" = "$((x + 50)),$((y + 40))" ] || fail "caption drag moved the chooser from $before to $after"
+
+    start=$(date +%s%N)
+    timeout 20 "$PROGRAM" --root "$site"
+    second_rc=$?
+    elapsed=$((($(date +%s%N) - start) / 1000000))
+    [ "$second_rc" -eq 0 ] || fail "the second program ended with status $second_rc"
+    [ "$elapsed" -lt 5000 ] || fail "the second program took $elapsed ms to end"
+    kill -0 "$first" 2>/dev/null || fail "the first program ended when the second started"
+
+    kill "$first"
+    wait "$first" 2>/dev/null
+    echo "startup: chooser shown, dragged, screenshot $SHOTS/startup.png; second copy ended in $elapsed ms"
+}
+
+if [ "${2:-}" = "--inside" ]; then
+    inside "$3"
+    exit $?
+fi
+
+[ -x "$PROGRAM" ] || fail "$PROGRAM is missing"
+SITE=$(mktemp -d)
+cleanup() {
+    [ -n "${XVFB_PID:-}" ] && kill -- -"$XVFB_PID" 2>/dev/null
+    rm -rf "$SITE"
+}
+trap cleanup EXIT
+
+# xvfb-run in a session of its own, so that everything it started can be ended together;
+# the display number starts at a random place so that parallel runs do not meet.
+setsid xvfb-run -a -n $((100 + RANDOM % 800)) -s '-screen 0 1280x1024x24' \
+    bash "$0" "$BUILD" --inside "$SITE" &
+XVFB_PID=$!
+wait "$XVFB_PID"
+rc=$?
+XVFB_PID=
+exit $rc
