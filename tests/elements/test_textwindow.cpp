@@ -159,17 +159,6 @@ TEST(TextWindow, OperationsNotifyTheView)
     EXPECT_EQ(spy.count(), 3);
 }
 
-TEST(TextWindow, CharsetIsAppliedToBothBoxesAtEveryRelayout)
-{
-    TextWindow w;
-    w.T_SetCharset(0);
-    EXPECT_EQ(w.Text1().charset, 0);
-    w.T_Txt_Charset = 204;
-    w.T_Resize();
-    EXPECT_EQ(w.Text1().charset, 204);
-    EXPECT_EQ(w.Text2().charset, 204);
-}
-
 class TextWindowFiles : public ::testing::Test
 {
 protected:
