@@ -198,6 +198,8 @@ function gb_save_password($password) {
     $hash = password_hash(substr($password, 0, 8), PASSWORD_BCRYPT);
     $lock = gb_lock();
     gb_save('passwd.php', "<?php\n\$a53 = '" . $hash . "';\n?>");
+    // The next request must read the new file, not a compiled copy of the old one.
+    if (function_exists('opcache_invalidate')) @opcache_invalidate(dirname(__FILE__) . '/passwd.php', true);
     gb_unlock($lock);
     $a53 = $hash;
 }

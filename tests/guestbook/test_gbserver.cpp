@@ -4,6 +4,7 @@
 #include "app/textfile.h"
 #include "guestbook/gbpassword.h"
 #include "guestbook/guestbook.h"
+#include "testsite.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -48,6 +49,8 @@ protected:
 
     GbServer &serve(int workers = 2)
     {
+        EXPECT_TRUE(textfile::exists(TestSite::buildDir() + "/SCR/passwd.php"))
+            << "the support files of SCR are missing: build the target velorin_scr";
         server = std::make_unique<GbServer>(gb);
         EXPECT_TRUE(server->start(workers)) << "php -S did not start";
         return *server;
