@@ -51,6 +51,8 @@ protected:
     {
         EXPECT_TRUE(textfile::exists(TestSite::buildDir() + "/SCR/passwd.php"))
             << "the support files of SCR are missing: build the target velorin_scr";
+        if (server)
+            EXPECT_EQ(server->phpLog(), QByteArray()) << "PHP reported errors or warnings";
         server = std::make_unique<GbServer>(gb);
         EXPECT_TRUE(server->start(workers)) << "php -S did not start";
         return *server;
