@@ -88,6 +88,7 @@ cleanup() {
     rm -rf "$SITE"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM
 
 # xvfb-run in a session of its own, so that everything it started can be ended together;
 # the display number starts at a random place so that parallel runs do not meet.
@@ -95,6 +96,3 @@ setsid xvfb-run -a -n $((100 + RANDOM % 800)) -s '-screen 0 1280x1024x24' \
     bash "$0" "$BUILD" --inside "$SITE" &
 XVFB_PID=$!
 wait "$XVFB_PID"
-rc=$?
-XVFB_PID=
-exit $rc

@@ -173,6 +173,7 @@ void PageChooser::showEditor(bool saveOk)
 
 void PageChooser::DelPage()
 {
+    // Removing a page from 2 on goes through the site menu and is wired in with it.
     if (m_state.CurPage != 1)
         return;
     if (m_listing.pages.size() != 1) {
