@@ -16,21 +16,25 @@
 
 int main(int argc, char **argv)
 {
+    // Help needs no screen: answer it before the window system is opened.
+    QStringList rawArguments;
+    for (int i = 1; i < argc; ++i)
+        rawArguments << QString::fromLocal8Bit(argv[i]);
+    if (CommandLine::asksForHelp(rawArguments)) {
+        QTextStream(stdout) << QString::fromUtf16(apptexts::Usage);
+        return 0;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velorin"));
     // The chooser hides while the editor is open: only an answered question ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
     const CommandLine options = CommandLine::parse(QApplication::arguments().mid(1));
-    QTextStream out(stdout);
     QTextStream err(stderr);
     if (!options.error.isEmpty()) {
         err << options.error << "\n\n" << QString::fromUtf16(apptexts::Usage);
         return 2;
-    }
-    if (options.help) {
-        out << QString::fromUtf16(apptexts::Usage);
-        return 0;
     }
 
     const SitePaths program(QApplication::applicationDirPath());

@@ -2,14 +2,19 @@
 
 #include "app/apptexts.h"
 
+bool CommandLine::asksForHelp(const QStringList &arguments)
+{
+    return arguments.contains(u"--help") || arguments.contains(u"-h");
+}
+
 CommandLine CommandLine::parse(const QStringList &arguments)
 {
     CommandLine cl;
     for (qsizetype i = 0; i < arguments.size() && cl.error.isEmpty(); ++i) {
         const QString &arg = arguments[i];
-        if (arg == u"--help" || arg == u"-h") {
-            cl.help = true;
-        } else if (arg == u"--root") {
+        if (asksForHelp({arg}))
+            continue;  // answered before parsing
+        if (arg == u"--root") {
             if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
                 cl.error = QString::fromUtf16(apptexts::MissingRootFolder);
             else

@@ -8,9 +8,10 @@
 struct CommandLine
 {
     QString root;   // empty: the program folder is the site folder
-    bool help = false;
     QString error;  // empty when the arguments were understood
 
     // Parses the arguments after the program name.
     static CommandLine parse(const QStringList &arguments);
+    // Whether help is asked for anywhere, before the window system is reached.
+    static bool asksForHelp(const QStringList &arguments);
 };

@@ -8,7 +8,7 @@ TEST(CommandLineTest, Arguments)
     {
         QStringList args;
         QString root;
-        bool help;
+        bool help;   // asked for anywhere
         bool error;
     };
     const Case cases[] = {
@@ -22,12 +22,13 @@ TEST(CommandLineTest, Arguments)
         {{"--root", ""}, "", false, true},
         {{"--rot", "x"}, "", false, true},
         {{"site"}, "", false, true},
+        {{"-platform", "offscreen", "--help"}, "", true, true},
     };
     for (const Case &c : cases) {
         const CommandLine cl = CommandLine::parse(c.args);
         SCOPED_TRACE(c.args.join(' ').toStdString());
         EXPECT_EQ(cl.root, c.root);
-        EXPECT_EQ(cl.help, c.help);
+        EXPECT_EQ(CommandLine::asksForHelp(c.args), c.help);
         EXPECT_EQ(!cl.error.isEmpty(), c.error);
     }
 }

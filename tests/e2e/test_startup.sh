@@ -82,6 +82,11 @@ if [ "${2:-}" = "--inside" ]; then
 fi
 
 [ -x "$PROGRAM" ] || fail "$PROGRAM is missing"
+
+# The command line: help needs no screen, a wrong argument is refused.
+env -u DISPLAY "$PROGRAM" --help | grep -q -- "--root" || fail "--help does not describe --root"
+QT_QPA_PLATFORM=offscreen "$PROGRAM" --no-such-option 2>/dev/null
+[ $? -eq 2 ] || fail "an unknown option is not refused with status 2"
 SITE=$(mktemp -d)
 cleanup() {
     [ -n "${XVFB_PID:-}" ] && kill -- -"$XVFB_PID" 2>/dev/null

@@ -4,6 +4,7 @@
 
 #include "app/appstate.h"
 #include "app/apptexts.h"
+#include "app/ui/asker.h"
 #include "app/ui/hintsswitch.h"
 #include "app/ui/hintswindow.h"
 #include "app/ui/picturebutton.h"
@@ -11,7 +12,9 @@
 #include "app/ui/splashwindow.h"
 #include "panels/ui/toolwindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QTimer>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QSizeGrip>
@@ -290,4 +293,25 @@ TEST_F(ShellTest, ToolWindowLoadsHiddenWithItsSizeAndHidesByItsButton)
     EXPECT_EQ(tools.hideButton()->face(), "bt_H.bmp");
     EXPECT_FALSE(tools.isVisible());
     EXPECT_EQ(hidden.count(), 1);
+}
+
+TEST(MessageBoxAskerTest, AsksWithRussianButtonsAndGivesTheAnswer)
+{
+    QString shownText;
+    QStringList buttonTexts;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shownText = box->text();
+        for (const QAbstractButton *b : box->buttons())
+            buttonTexts << b->text();
+        box->button(QMessageBox::No)->click();
+    });
+    MessageBoxAsker asker;
+    const Question question{"Первая строка\r\nВторая строка", QMessageBox::Yes | QMessageBox::No,
+                            QMessageBox::Warning, false};
+    EXPECT_EQ(asker.ask(nullptr, question), QMessageBox::No);
+    EXPECT_EQ(shownText, "Первая строка\nВторая строка");
+    buttonTexts.sort();
+    EXPECT_EQ(buttonTexts, QStringList({"Да", "Нет"}));
 }
