@@ -6,7 +6,7 @@
 #include "app/sitepaths.h"
 #include "app/twips.h"
 #include "app/ui/picturebutton.h"
-#include "app/ui/screenplace.h"
+#include "app/ui/widgets.h"
 
 #include <QResizeEvent>
 #include <QSizeGrip>
@@ -36,10 +36,7 @@ HintsWindow::HintsWindow(const SitePaths &paths, QWidget *parent)
     connect(m_about, &PictureButton::released, this, [this] { showHint(AboutHint); });
 
     m_corner = new QSizeGrip(this);
-    m_corner->setAutoFillBackground(true);
-    QPalette grey = m_corner->palette();
-    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    m_corner->setPalette(grey);
+    setBackground(m_corner, QColor(0xC0, 0xC0, 0xC0));
 
     const hintslayout::Layout start = hintslayout::layout(hintslayout::WindowSize);
     const QPoint labelShift(hintslayout::LabelsStartLeft - start.lightLabel.x(), 0);

@@ -3,6 +3,7 @@
 #include "app/platformcolor.h"
 #include "app/twips.h"
 #include "app/ui/picturebutton.h"
+#include "app/ui/widgets.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,7 +16,7 @@ constexpr quint32 CaptionShadow = 0x00404000u;  // dark teal
 QLabel *makeCaptionLabel(QWidget *parent, quint32 colour)
 {
     auto *label = new QLabel(parent);
-    label->setFont(SkinnedWindow::captionFont());
+    label->setFont(skinFont(9.75, true));
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, platformcolor::toQColor(colour));
     label->setPalette(p);
@@ -35,16 +36,6 @@ SkinnedWindow::SkinnedWindow(const QString &skinFolder, Qt::WindowFlags kind, QW
                             static_cast<QWidget *>(m_lightLabel)})
         handle->installEventFilter(this);
 }
-
-QFont SkinnedWindow::skinFont(double points, bool bold, const QString &family)
-{
-    QFont font(family);
-    font.setPixelSize(qRound(points * 96 / 72.0));
-    font.setBold(bold);
-    return font;
-}
-
-QFont SkinnedWindow::captionFont() { return skinFont(9.75, true); }
 
 void SkinnedWindow::setCaptionText(const QString &text)
 {
@@ -95,11 +86,6 @@ void SkinnedWindow::setCaptionBar(bool show)
 void SkinnedWindow::resizeTwips(QSize size)
 {
     resize(twips::toPx(size));
-}
-
-void SkinnedWindow::placeTwips(QWidget *widget, const QRect &rect)
-{
-    widget->setGeometry(twips::toPx(rect));
 }
 
 void SkinnedWindow::paintEvent(QPaintEvent *)

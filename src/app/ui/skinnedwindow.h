@@ -43,13 +43,6 @@ public:
     QLabel *captionLabel(int index) const { return index == 0 ? m_lightLabel : m_shadowLabel; }
 
     void resizeTwips(QSize size);
-    static void placeTwips(QWidget *widget, const QRect &rect);
-
-    // Caption font: the window font of the skin at 9.75 points.
-    static QFont captionFont();
-    // Label font at the given size in points, set in pixels at 96 dots per inch.
-    static QFont skinFont(double points, bool bold = false,
-                          const QString &family = QStringLiteral("MS Sans Serif"));
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -3,7 +3,7 @@
 #include "app/apptexts.h"
 #include "app/twips.h"
 #include "app/ui/picturebutton.h"
-#include "app/ui/screenplace.h"
+#include "app/ui/widgets.h"
 
 
 namespace {

@@ -5,6 +5,7 @@
 #include "app/platformcolor.h"
 #include "app/twips.h"
 #include "app/ui/picturebutton.h"
+#include "app/ui/widgets.h"
 #include "panels/toolwindowlayout.h"
 
 #include <QPainter>
@@ -16,10 +17,7 @@ ToolWindow::ToolWindow(AppState &state, QWidget *parent)
     setCaptionText(QString::fromUtf16(apptexts::ToolWindowCaption));
     setMinButton(false);
     setMaxButton(false);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, platformcolor::toQColor(toolwindowlayout::BackColor));
-    setPalette(p);
+    setBackground(this, platformcolor::toQColor(toolwindowlayout::BackColor));
 
     m_hide = new PictureButton(skinFolder(), this);
     m_hide->setFaces("bt_H.bmp", "bt_HD.bmp");

@@ -7,7 +7,7 @@
 #include "app/ui/asker.h"
 #include "app/ui/editorhost.h"
 #include "app/ui/picturebutton.h"
-#include "app/ui/screenplace.h"
+#include "app/ui/widgets.h"
 #include "site/chooserlayout.h"
 #include "site/clearsite.h"
 #include "site/sitetexts.h"
@@ -22,7 +22,7 @@ namespace {
 ButtonLabel *makeButtonLabel(const char16_t *text, PictureButton *button, QWidget *parent)
 {
     auto *label = new ButtonLabel(QString::fromUtf16(text), button, parent);
-    label->setFont(SkinnedWindow::skinFont(9.75, true));
+    label->setFont(skinFont(9.75, true));
     return label;
 }
 
@@ -38,10 +38,7 @@ PageChooser::PageChooser(AppState &state, Asker &asker, EditorHost *editor, QWid
     setCaptionText(QString::fromUtf16(apptexts::ProgramCaption));
     setMinButton(false);
     setMaxButton(false);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, platformcolor::toQColor(platformcolor::ButtonFace));
-    setPalette(p);
+    setBackground(this, platformcolor::toQColor(platformcolor::ButtonFace));
 
     m_listCaption = new QLabel(QString::fromUtf16(sitetexts::ListCaption), this);
     m_listCaption->setObjectName("Label1");

@@ -2,8 +2,8 @@
 
 #include "app/twips.h"
 #include "app/ui/picturebutton.h"
-#include "app/ui/skinnedwindow.h"
 #include "app/ui/updown.h"
+#include "app/ui/widgets.h"
 #include "site/chooserlayout.h"
 #include "site/gallerylayout.h"
 #include "site/sitetexts.h"
@@ -12,16 +12,6 @@
 #include <QWheelEvent>
 
 namespace {
-
-void placeTwips(QWidget *widget, const QRect &rect) { SkinnedWindow::placeTwips(widget, rect); }
-
-void setBackground(QWidget *widget, const QColor &colour)
-{
-    widget->setAutoFillBackground(true);
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, colour);
-    widget->setPalette(p);
-}
 
 // Caption files are Windows text with CR LF line ends.
 QString displayText(QString text)
@@ -40,7 +30,7 @@ TemplateGallery::TemplateGallery(const SitePaths &paths, QWidget *parent)
 
     auto *heading = new QLabel(QString::fromUtf16(sitetexts::GalleryCaption), this);
     heading->setObjectName("Label2");
-    heading->setFont(SkinnedWindow::skinFont(8.25, true));
+    heading->setFont(skinFont(8.25, true));
     placeTwips(heading, gallerylayout::Caption);
 
     for (int c = 0; c < templatecatalog::Collections; ++c) {
@@ -50,7 +40,7 @@ TemplateGallery::TemplateGallery(const SitePaths &paths, QWidget *parent)
         auto *label = new ButtonLabel(QString::fromUtf16(sitetexts::CollectionNames[c]), nullptr, this);
         label->setObjectName(QStringLiteral("lbS%1").arg(c));
         // The narrower face lets the longest collection names fit their tabs.
-        label->setFont(SkinnedWindow::skinFont(8, false, QStringLiteral("Arial")));
+        label->setFont(skinFont(8, false, QStringLiteral("Arial")));
         placeTwips(tab, gallerylayout::tab(c));
         placeTwips(label, gallerylayout::tab(c));
         tab->setVisible(false);
@@ -98,7 +88,7 @@ TemplateGallery::TemplateGallery(const SitePaths &paths, QWidget *parent)
 
     auto *upDownLabel = new QLabel(QString::fromUtf16(sitetexts::ScrollLabel), this);
     upDownLabel->setObjectName("LbV");
-    upDownLabel->setFont(SkinnedWindow::skinFont(8.25, true));
+    upDownLabel->setFont(skinFont(8.25, true));
     upDownLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     placeTwips(upDownLabel, gallerylayout::UpDownLabel);
 }
@@ -128,7 +118,7 @@ void TemplateGallery::LoadTemplate(int collection)
         const templatecatalog::Slot slot = templatecatalog::slot(m_paths, collection, i);
         QLabel *caption = m_captions[i];
         caption->setText(displayText(slot.caption));
-        caption->setFont(SkinnedWindow::skinFont(8.25, !slot.plainCaption));
+        caption->setFont(skinFont(8.25, !slot.plainCaption));
         caption->setAutoFillBackground(!slot.plainCaption);
         m_previews[i]->showPicture(slot.previewPath);
     }

@@ -1,6 +1,0 @@
-#pragma once
-
-class QWidget;
-
-// Moves a top-level window so that it stands in the middle of its screen.
-void centreOnScreen(QWidget *window);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+// Small helpers shared by the windows: placing in twips, fonts at 96 dots per
+// inch, plain backgrounds, centring.
+
+// Places a control at a rectangle given in twips.
+void placeTwips(QWidget *widget, const QRect &rect);
+
+// A font of the skin at the given size in points, set in pixels at 96 dots per inch.
+QFont skinFont(double points, bool bold = false,
+               const QString &family = QStringLiteral("MS Sans Serif"));
+
+// Fills the control's background with one colour.
+void setBackground(QWidget *widget, const QColor &colour);
+
+// Moves a top-level window so that it stands in the middle of its screen.
+void centreOnScreen(QWidget *window);
