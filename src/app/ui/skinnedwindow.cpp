@@ -56,8 +56,6 @@ void SkinnedWindow::placeCaption(const QRect &picture, QPoint lightLabel, QPoint
 
 void SkinnedWindow::setCaptionBar(bool show)
 {
-    const QRect rect = geometry();
-    const bool visible = isVisible();
     Qt::WindowFlags flags = windowFlags();
     constexpr Qt::WindowFlags captionHints = Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                              | Qt::WindowMinimizeButtonHint
@@ -74,12 +72,11 @@ void SkinnedWindow::setCaptionBar(bool show)
         flags.setFlag(Qt::WindowTitleHint, !m_tag.isEmpty());
     }
     flags |= Qt::FramelessWindowHint;
-    if (flags != windowFlags()) {
-        setWindowFlags(flags);  // hides the window
-        setGeometry(rect);
-        if (visible)
-            QWidget::show();
-    }
+    // The new hints go to the window in place: no re-creation, so the window
+    // keeps its place and does not flicker.
+    overrideWindowFlags(flags);
+    if (QWindow *handle = windowHandle())
+        handle->setFlags(flags);
     update();
 }
 

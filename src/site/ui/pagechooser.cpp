@@ -114,28 +114,20 @@ void PageChooser::LoadList()
 {
     m_list->clear();
     m_listing = ::LoadList(m_state.MnuPath, m_menuLists);
-    if (!m_listing.menuExists) {
-        m_listCaption->hide();
-        m_list->hide();
-        m_change->hide();
-        m_changeLabel->hide();
-        m_remove->hide();
-        m_removeLabel->hide();
-        return;
-    }
     for (const PageListing::Page &page : m_listing.pages)
         m_list->addItem(page.name);
-    showPageControls(false);
+    // Without a menu file the site has no pages and only the gallery is offered;
+    // the buttons wait for a click on a name.
+    showPageControls(m_listing.menuExists, false);
 }
 
-void PageChooser::showPageControls(bool buttons)
+void PageChooser::showPageControls(bool list, bool buttons)
 {
-    m_listCaption->show();
-    m_list->show();
-    m_change->setVisible(buttons);
-    m_changeLabel->setVisible(buttons);
-    m_remove->setVisible(buttons);
-    m_removeLabel->setVisible(buttons);
+    m_listCaption->setVisible(list);
+    m_list->setVisible(list);
+    for (QWidget *w : {static_cast<QWidget *>(m_change), static_cast<QWidget *>(m_changeLabel),
+                       static_cast<QWidget *>(m_remove), static_cast<QWidget *>(m_removeLabel)})
+        w->setVisible(buttons);
 }
 
 void PageChooser::listClick(int row)
@@ -143,7 +135,7 @@ void PageChooser::listClick(int row)
     if (row < 0 || row >= m_list->count())
         return;
     m_state.choosePage(m_listing.links.value(m_list->item(row)->text()));
-    showPageControls(true);
+    showPageControls(true, true);
 }
 
 void PageChooser::listDoubleClick(int row)

@@ -63,7 +63,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void showPageControls(bool buttons);
+    void showPageControls(bool list, bool buttons);
     void showEditor(bool saveOk);
     bool confirmEnd();
 
