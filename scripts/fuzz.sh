@@ -33,5 +33,6 @@ folders=("$corpus")
 [[ -d $root/tests/fuzz/seeds/$target ]] && folders+=("$root/tests/fuzz/seeds/$target")
 
 export QT_QPA_PLATFORM=offscreen
+export LSAN_OPTIONS=suppressions=$root/tests/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
 exec "$build/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 "$@" "${folders[@]}"

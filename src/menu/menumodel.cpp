@@ -1,6 +1,7 @@
 #include "menu/menumodel.h"
 
 #include "app/platformcolor.h"
+#include "elements/imaging.h"
 #include "menu/menutexts.h"
 
 #include <QFileInfo>
@@ -88,23 +89,22 @@ QString MenuModel::BtAdd(const QString &fileName, const ButtonPanelValues &panel
 {
     // Only a file of the button pictures folder can be chosen.
     const QString path = m_paths.buttons() + '/' + QFileInfo(fileName).fileName();
+    if (!imaging::loadStill(path))
+        return QString::fromUtf16(menutexts::CannotLoadButton).arg(path);
     if (!TestBut()) {
         BtnLinks.insert(CurPage, buttonPattern);
         addControl(MenuControl::Button, CurPage);
     }
-    const QString previousPath = ButtonPicturePath;
     ButtonPicturePath = path;
-    if (QString error = MnuResize(panel); !error.isEmpty()) {
-        ButtonPicturePath = previousPath;
-        return error;
-    }
     currentButton()->Visible = true;
     ButtonAdded = true;
     if (TextLink *link = currentLink())
         link->Visible = false;
     buttonSwitch = {true, QString::fromUtf16(menutexts::RemoveButton), false};
     m_host.showButtonTools();
-    const QString error = InsertText();
+    QString error = MnuResize(panel);
+    if (error.isEmpty())
+        error = InsertText();
     emit changed();
     return error;
 }

@@ -13,6 +13,20 @@
 // frame with one item per page (a text link, or a picture button with the page
 // name drawn on it), the per-page lists, and the state of the current page's
 // item. Measures are twips; colours are platform colour values.
+//
+// How the page document drives it:
+//   opening page p:   LoadMenu(p) before the page file is read; the page file's
+//                     "Menu" record then sets Frame1.Left, Frame1.Top and
+//                     Frame1.BackColor (the menu colour text stays in AppState).
+//   page-name box:    pageNameChanged(text) on every change; the box shows
+//                     pageNameBox afterwards (runs of blanks are collapsed).
+//   saving:           the save refuses while ButtonsMode is on, no picture was
+//                     chosen in the button panel and ButtonLoaded is off; after
+//                     the page file: MaxMenu(), SaveMenu(); after the page's HTML:
+//                     InsertMenu() (menuhtml.h).
+//   removing page n:  LoadMenu(n), RemovePage(n), SaveMenu().
+// The editor's control order of the menu items is kept here (controlOrder()),
+// since only the menu creates and removes them.
 
 struct MenuFont
 {

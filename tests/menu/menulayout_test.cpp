@@ -92,6 +92,7 @@ TEST(MenuButtons, ChoosingAPictureMakesTheButtonWithTheNameDrawnOnIt)
 
     menu.buttonCaptionColor = 0x0000FF;  // red
     menu.buttonCaptionFont = {u"Arial"_s, true, false, 14};
+    menu.lists.MenuLinkWidth[1] = 5000;  // the link, hidden by the button, no longer counts
     ASSERT_EQ(menu.BtAdd(u"a.gif"_s, {600, 2400, 400, 300}), QString());
     const ButtonLink &button = menu.BtnLinks[1];
     EXPECT_TRUE(button.Visible);
