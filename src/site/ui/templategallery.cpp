@@ -73,6 +73,8 @@ TemplateGallery::TemplateGallery(const SitePaths &paths, QWidget *parent)
         caption->setObjectName(QStringLiteral("Lb%1").arg(i));
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         caption->setWordWrap(true);
+        // Captions from files stand on a tinted ground; replacements are transparent.
+        setBackground(caption, chooserlayout::galleryBackground().lighter(104));
         placeTwips(caption, gallerylayout::caption(i));
         m_previews[i] = preview;
         m_captions[i] = caption;
@@ -96,7 +98,6 @@ TemplateGallery::TemplateGallery(const SitePaths &paths, QWidget *parent)
 void TemplateGallery::reset()
 {
     m_upDown->setValue(0);
-    scrollTo(0);
     TestNewTemp();
     chooseTab(0);
 }
