@@ -1,0 +1,244 @@
+#include "editor/pagefile.h"
+
+#include "editor/editortexts.h"
+#include "editor/pagerecords.h"
+#include "menu/menutexts.h"
+#include "site/pagelist.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace pagerecords;
+
+namespace {
+
+const QString Separator = QString::fromUtf16(menutexts::RecordSeparator);
+constexpr int EmptyLinesAfterRecord = 5;
+
+const RecordTable<Picture> &tableFor(const Picture &) { return jpicsRecord(); }
+const RecordTable<Banner> &tableFor(const Banner &) { return bannersRecord(); }
+const RecordTable<PictureText> &tableFor(const PictureText &) { return fotosRecord(); }
+const RecordTable<TextWindow> &tableFor(const TextWindow &) { return txtBoxesRecord(); }
+const RecordTable<TextLine> &tableFor(const TextLine &) { return lentaRecord(); }
+
+// What each kind does once its record has been read.
+void layOut(Picture &e) { e.B_Resize(); }
+void layOut(Banner &e) { e.B_Resize(); }
+void layOut(PictureText &e)
+{
+    e.F_Resize();
+    e.F_SetCharset(204);
+    e.F_Resize();
+}
+void layOut(TextWindow &e)
+{
+    e.T_Resize();
+    e.T_SetCharset(204);
+}
+void layOut(TextLine &e) { e.L_Resize(); }
+
+template <class Subject>
+bool readFields(Subject &s, const RecordTable<Subject> &table, RecordInput &in)
+{
+    for (const Field<Subject> &field : table) {
+        switch (field.read(s, in)) {
+        case ReadStep::Next: continue;
+        case ReadStep::SkipRest: return true;
+        case ReadStep::Damaged: return false;
+        }
+    }
+    return true;
+}
+
+template <class Subject>
+bool writeFields(Subject &s, const RecordTable<Subject> &table, RecordOutput &out)
+{
+    for (const Field<Subject> &field : table) {
+        if (!field.write(s, out))
+            return false;
+    }
+    return true;
+}
+
+// Reads the records of a page file into the page; false at the first damage.
+class PageReader
+{
+public:
+    PageReader(PageDocument &page, textfile::LineReader &in) : m_page(page), m_in{in, page.paths()} {}
+
+    bool read()
+    {
+        if (!readHeader())
+            return false;
+        QString line;
+        while (m_in.line(line)) {
+            if (line != Separator)
+                continue;
+            QString tag;
+            if (!m_in.line(tag) || !readRecord(tag))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    bool readHeader()
+    {
+        QString colour;
+        if (!m_in.line(colour))
+            return false;
+        if (colour.isEmpty()) {
+            m_page.PageColor = 0xFFFFFF;
+            m_page.PageColorName = QStringLiteral("white");
+            return true;
+        }
+        return ColourForm::read(colour, m_page.PageColor) && m_in.line(m_page.PageColorName);
+    }
+
+    bool readRecord(const QString &tag)
+    {
+        if (tag == editortexts::GuestbookRecord) {
+            m_page.Gbook.Visible = true;
+            const bool complete = readFields(m_page.Gbook, gbookRecord(), m_in);
+            m_page.Gbook.GbTxtCH();
+            return complete;
+        }
+        if (tag == menutexts::PageMenuRecord)
+            return readFields(m_page, menuRecord(), m_in);
+        for (ElementKind kind : AllElementKinds) {
+            if (tag == kindTag(kind))
+                return readElement(kind);
+        }
+        return true;  // a record of an unknown kind is passed over
+    }
+
+    bool readElement(ElementKind kind)
+    {
+        QString line;
+        qint16 index = 0;
+        if (!m_in.line(line) || !IntegerForm::read(line, index))
+            return false;
+        if (index == 0)
+            return true;  // the pattern is never loaded from a file
+        if (!m_page.create(kind, index))
+            return false;  // the index is negative or in use
+        bool complete = false;
+        m_page.visit({kind, index}, [&](auto &e) {
+            complete = readFields(e, tableFor(e), m_in);
+            layOut(e);
+        });
+        return complete;
+    }
+
+    PageDocument &m_page;
+    RecordInput m_in;
+};
+
+void endRecord(QStringList &lines)
+{
+    for (int i = 0; i < EmptyLinesAfterRecord; ++i)
+        lines.append(QString());
+}
+
+// The lines of the page file. False, with `result` set, when the draft
+// question was declined or a picture copy could not be written.
+bool writePageLines(PageDocument &page, SaveQuestions &questions, QStringList &lines, PageSave &result)
+{
+    lines << ColourForm::write(page.PageColor) << page.PageColorName;
+    RecordOutput out{lines};
+    out.webPath = page.webPath();
+    out.page = page.page();
+    out.askDraft = [&questions](const QString &q) { return questions.saveAsDraft(q); };
+    bool complete = true;
+    if (page.Gbook.Visible) {
+        lines << Separator << QString::fromUtf16(editortexts::GuestbookRecord);
+        writeFields(page.Gbook, gbookRecord(), out);
+        endRecord(lines);
+    }
+    for (const ElementRef &ref : page.visibleElements()) {
+        lines << Separator << kindTag(ref.kind) << QString::number(ref.index);
+        out.index = ref.index;
+        page.visit(ref, [&](auto &e) { complete = writeFields(e, tableFor(e), out); });
+        if (!complete)
+            break;
+        endRecord(lines);
+    }
+    if (!complete) {
+        result.outcome = out.failure.isEmpty() ? PageSave::Outcome::Abandoned : PageSave::Outcome::Failed;
+        result.message = out.failure;
+        return false;
+    }
+    lines << Separator << QString::fromUtf16(menutexts::PageMenuRecord);
+    writeFields(page, menuRecord(), out);
+    endRecord(lines);
+    result.outcome = out.draft ? PageSave::Outcome::Draft : PageSave::Outcome::Saved;
+    return true;
+}
+
+PageSave refusal(const char16_t *message, bool errorIcon = false)
+{
+    return {PageSave::Outcome::Refused, QString::fromUtf16(message), errorIcon};
+}
+
+// Another page of the menu file has this short name.
+bool nameTakenByOtherPage(const PageDocument &page, const QString &name)
+{
+    MenuLists scratch;
+    const PageListing listing = LoadList(page.paths().menuFile(), scratch);
+    for (const PageListing::Page &p : listing.pages) {
+        if (p.name == name && p.number != page.page())
+            return true;
+    }
+    return false;
+}
+
+PageSave failure(const QString &message) { return {PageSave::Outcome::Failed, message}; }
+
+}  // namespace
+
+PageLoad LoadPage(PageDocument &page, const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return {};
+    auto in = textfile::LineReader::open(path);
+    if (!in)
+        return {true, 0};
+    PageReader reader(page, *in);
+    if (!reader.read())
+        return {true, in->lineNumber()};
+    return {};
+}
+
+PageOpen openPage(PageDocument &page, int pageNumber, const QString &path)
+{
+    PageOpen opened;
+    opened.menuDamage = page.menu.LoadMenu(pageNumber);
+    opened.page = LoadPage(page, path);
+    return opened;
+}
+
+PageSave SavePage(PageDocument &page, SaveQuestions &questions)
+{
+    MenuModel &menu = page.menu;
+    if (menu.pageNameBox.isEmpty())
+        return refusal(editortexts::NoPageName);
+    if (menu.ButtonsMode && !menu.ButtonAdded && !menu.ButtonLoaded)
+        return refusal(editortexts::NoMenuButton);
+    if (nameTakenByOtherPage(page, menu.pageNameBox))
+        return refusal(editortexts::DuplicatePageName, true);
+
+    const SitePaths &paths = page.paths();
+    textfile::makeFolder(paths.wf());  // the picture copies go there
+    QStringList lines;
+    PageSave result;
+    if (!writePageLines(page, questions, lines, result))
+        return result;
+
+    const QString pageFile = paths.pageFile(page.page());
+    if (!textfile::makeFolder(paths.tls()) || !textfile::writeUtf16Lines(pageFile, lines))
+        return failure(QString::fromUtf16(editortexts::CannotWrite).arg(QDir::toNativeSeparators(pageFile)));
+    menu.MaxMenu();
+    if (const QString error = menu.SaveMenu(); !error.isEmpty())
+        return failure(error);
+    return result;
+}

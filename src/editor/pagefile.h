@@ -1,0 +1,64 @@
+#pragma once
+
+#include "editor/pagedocument.h"
+
+#include <QString>
+
+// The page file TLS/UsFrm<n> (and the templates TLS/Tmp<c>_<i>, which differ
+// only in their picture lines): UTF-16 lines with the page colour, one record
+// per visible element, and the menu record.
+
+// How reading a page file ended.
+struct PageLoad
+{
+    bool damaged = false;  // reading stopped early; what was read stays on the page
+    int line = 0;          // the line at which it stopped
+};
+
+// LoadPage: reads the page file at `path` into the document, which holds the
+// page's menu already. A missing file leaves the page empty. Each element is
+// laid out as it is read.
+PageLoad LoadPage(PageDocument &page, const QString &path);
+
+// Opens a page as the editor does: the menu file for page `pageNumber`, then
+// the page file at `path` (the page's own file, or a template for a new page).
+struct PageOpen
+{
+    QString menuDamage;  // empty, or the message about a damaged menu file
+    PageLoad page;
+};
+PageOpen openPage(PageDocument &page, int pageNumber, const QString &path);
+
+// What the save asks the user. The editor window answers with message boxes;
+// the site builder and the tests answer directly.
+class SaveQuestions
+{
+public:
+    virtual ~SaveQuestions() = default;
+    // An element has no picture: `question` is the whole text (what is
+    // missing, then whether to keep the page as a draft). Yes is true.
+    virtual bool saveAsDraft(const QString &question) = 0;
+};
+
+struct PageSave
+{
+    enum class Outcome {
+        Saved,      // page file and menu file written; the HTML page comes next
+        Draft,      // the same, but the page is a draft and gets no HTML page
+        Refused,    // nothing written: `message`, with an error icon when errorIcon
+        Abandoned,  // the draft question was declined: nothing more written
+        Failed,     // a file could not be written: `message` names it
+    };
+    Outcome outcome = Outcome::Saved;
+    QString message;
+    bool errorIcon = false;
+
+    bool written() const { return outcome == Outcome::Saved || outcome == Outcome::Draft; }
+};
+
+// SavePage: the checks (page name, menu button, a name no other page has),
+// then the page file of the document's page with each element's picture copy
+// in the web folder, then MaxMenu and SaveMenu. The page file is written whole
+// and replaces the old one only when every record was written, so an abandoned
+// or failed save keeps the old page file.
+PageSave SavePage(PageDocument &page, SaveQuestions &questions);

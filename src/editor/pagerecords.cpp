@@ -1,0 +1,115 @@
+#include "editor/pagerecords.h"
+
+#include "editor/editortexts.h"
+#include "menu/menutexts.h"
+
+#include <QDir>
+#include <QLocale>
+
+#include <cmath>
+
+namespace pagerecords {
+
+QString DoubleForm::write(double v) { return QLocale::c().toString(v, 'g', 15); }
+
+bool DoubleForm::read(const QString &s, double &v)
+{
+    QString t = s.trimmed();
+    if (!t.contains(u'.'))
+        t.replace(u',', u'.');  // written where the comma is the decimal separator
+    bool ok = false;
+    const double d = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(d))
+        return false;
+    v = d;
+    return true;
+}
+
+void writeTextBlock(QString text, QStringList &lines)
+{
+    if (text.endsWith(QLatin1String("\r\n")))
+        text.chop(2);
+    lines.append(text);  // its inner CR LF pairs make it several lines of the file
+    lines.append(QString());
+    lines.append(QString::fromUtf16(menutexts::EndOfText));
+}
+
+bool readTextBlock(RecordInput &in, QString &text)
+{
+    const QString end = QString::fromUtf16(menutexts::EndOfText);
+    QStringList read;
+    for (QString line;;) {
+        if (!in.line(line))
+            return false;
+        if (line == end)
+            break;
+        read.append(line);
+    }
+    // The writer always puts one empty line before the end line. Keeping it
+    // would add an empty line to the text at every save.
+    if (!read.isEmpty() && read.last().isEmpty())
+        read.removeLast();
+    text.clear();
+    for (const QString &line : std::as_const(read))
+        text += line + QLatin1String("\r\n");
+    return true;
+}
+
+QString picturePathOfLine(const QString &line, const SitePaths &paths)
+{
+    if (line.startsWith(QStringView(editortexts::TemplatePicture))) {
+        QString file = line.mid(int(std::char_traits<char16_t>::length(editortexts::TemplatePicture)) + 1);
+        file.replace(u'\\', u'/');
+        return paths.pic() + '/' + file;
+    }
+    return line;
+}
+
+bool acceptMissingPicture(RecordOutput &out, const char16_t *missing)
+{
+    if (!out.askDraft(QString::fromUtf16(missing) + QString::fromUtf16(editortexts::DraftQuestion)))
+        return false;
+    out.draft = true;
+    return true;
+}
+
+bool writePictureCopy(RecordOutput &out, ElementKind kind, bool loaded,
+                      const std::function<imaging::WriteResult(const QString &)> &write, QString &cod)
+{
+    const QString name = picturePrefix(kind) + QString::number(out.index) + '.' + QString::number(out.page);
+    const QString target = out.webPath + name;
+    // A picture that could not be read has nothing to copy; its line still
+    // names the copy, as the page refers to it.
+    if (loaded && write(target) == imaging::WriteResult::Failed) {
+        out.failure = QString::fromUtf16(editortexts::CannotWrite).arg(QDir::toNativeSeparators(target));
+        return false;
+    }
+    cod = name;
+    out.lines.append(target);
+    return true;
+}
+
+const RecordTable<PageDocument> &menuRecord()
+{
+    using L = Lines<PageDocument>;
+    static const RecordTable<PageDocument> table = [] {
+        RecordTable<PageDocument> t{
+            L::access<SingleForm>([](const PageDocument &d) { return d.menu.Frame1.Left; },
+                                  [](PageDocument &d, float v) { d.menu.Frame1.Left = v; }),
+            L::access<SingleForm>([](const PageDocument &d) { return d.menu.Frame1.Top; },
+                                  [](PageDocument &d, float v) { d.menu.Frame1.Top = v; }),
+            L::access<ColourForm>([](const PageDocument &d) { return d.menu.Frame1.BackColor; },
+                                  [](PageDocument &d, quint32 v) { d.menu.Frame1.BackColor = v; }),
+            L::text(&PageDocument::MenuColorName),
+            L::text(&PageDocument::PageTitle),
+        };
+        for (size_t k = 0; k < 6; ++k) {
+            t.push_back(L::access<TextForm>([k](const PageDocument &d) { return d.PageKeyW[k]; },
+                                            [k](PageDocument &d, const QString &v) { d.PageKeyW[k] = v; }));
+        }
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace pagerecords

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "editor/pagefile.h"
+#include "menu/menumodel.h"
+#include "testsite.h"
+
+#include <QImage>
+#include <QStringList>
+
+#include <ostream>
+
+// Shared pieces of the page editor tests.
+
+// Lets failing expectations and their messages show texts readably.
+inline std::ostream &operator<<(std::ostream &os, const QString &text) { return os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString &text, std::ostream *os) { *os << text; }
+inline std::ostream &operator<<(std::ostream &os, const ElementRef &r)
+{
+    return os << kindTag(r.kind) << '(' << r.index << ')';
+}
+
+struct QuietMenuHost : MenuHost
+{
+    bool confirmButtonRemoval() override { return true; }
+    void showSelectionPanels() override {}
+    void showButtonTools() override {}
+};
+
+// Answers the draft question as told and keeps the questions asked.
+struct ScriptedQuestions : SaveQuestions
+{
+    bool draftAnswer = true;
+    QStringList asked;
+
+    bool saveAsDraft(const QString &question) override
+    {
+        asked << question;
+        return draftAnswer;
+    }
+};
+
+inline const QString Separator = QStringLiteral("~$#%ЪЪ№ // №ЪЪ%#$~");
+inline const QString EndOfText = QStringLiteral("~$#%ЪЪ№ /endTEXT/ №ЪЪ%#$~");
+
+// A plain picture file of the given size.
+inline void writePicture(const TestSite &site, const QString &relative, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(30, 120, 200));
+    for (int x = 0; x < width; ++x)
+        image.setPixelColor(x, x * height / width, Qt::yellow);
+    site.writeBytes(relative, {});
+    image.save(site.path(relative), "PNG");
+}
+
+// A page file's record: the separator, the tag and the lines, then five empty lines.
+inline QStringList record(const QString &tag, const QStringList &lines)
+{
+    return QStringList{Separator, tag} + lines + QStringList(5, QString());
+}
+
+inline QStringList menuRecord(const QString &title = QStringLiteral("Заголовок страницы"))
+{
+    return record(QStringLiteral("Menu"), {"480", "360.5", "13499135", "LemonChiffon", title, "k1", "k2", "",
+                                           "k4", "k5", "k6"});
+}
+
+// The page file lines of the whole file.
+inline QStringList pageLines(const QList<QStringList> &records, const QStringList &header = {"65535", "Yellow"})
+{
+    QStringList lines = header;
+    for (const QStringList &r : records)
+        lines += r;
+    return lines;
+}
+
+// A page document on a test site, with the menu read for `page`.
+struct OpenedPage
+{
+    QuietMenuHost host;
+    PageDocument doc;
+    PageOpen opened;
+
+    OpenedPage(const TestSite &site, int page, const QString &path = QString())
+        : doc(site.paths(), host),
+          opened(openPage(doc, page, path.isEmpty() ? site.paths().pageFile(page) : path))
+    {
+    }
+};
