@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
@@ -129,6 +130,22 @@ TEST_F(ChooserTest, WithoutMenuFileOnlyTheGalleryShows)
     EXPECT_TRUE(chooser->gallery()->isVisible());
     EXPECT_EQ(chooser->size(), QSize(800, 600));  // 12000 x 9000 twips
     EXPECT_EQ(chooser->windowTitle(), "Velorin");
+}
+
+TEST_F(ChooserTest, WithoutTheTLSFolderTheGalleryStillOpens)
+{
+    ASSERT_TRUE(QDir(site.path("TLS")).removeRecursively());
+    RecordingEditor editor;
+    auto chooser = open(&editor);
+    EXPECT_FALSE(chooser->list()->isVisible());
+    EXPECT_TRUE(chooser->gallery()->tab(0)->isVisible());
+    EXPECT_TRUE(chooser->gallery()->tab(0)->face().isEmpty());
+    EXPECT_EQ(chooser->gallery()->caption(0)->text(),
+              QString::fromUtf16(sitetexts::TemplateInDevelopment));
+    EXPECT_TRUE(asker.asked.isEmpty());
+    QTest::mousePress(chooser->gallery()->preview(2), Qt::LeftButton);
+    EXPECT_EQ(state.CurPage, 1);
+    EXPECT_EQ(state.PagePath, site.path("TLS/Tmp0_2"));
 }
 
 TEST_F(ChooserTest, DoubleClickOpensTheEditorOnThePage)
