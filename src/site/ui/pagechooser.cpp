@@ -162,9 +162,11 @@ void PageChooser::showEditor(bool saveOk)
 
 void PageChooser::DelPage()
 {
-    // Removing a page from 2 on goes through the site menu and is wired in with it.
-    if (m_state.CurPage != 1)
+    if (m_state.CurPage != 1) {
+        if (m_editor)
+            m_editor->removePage();
         return;
+    }
     if (m_listing.pages.size() != 1) {
         const auto yesNo = QMessageBox::Yes | QMessageBox::No;
         if (m_asker.ask(this, {QString::fromUtf16(sitetexts::FirstPageQuestion), yesNo,
