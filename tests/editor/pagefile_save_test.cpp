@@ -6,6 +6,9 @@
 #include "site/pagelist.h"
 #include "pagekit.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -234,6 +237,32 @@ TEST(PageFileSave, DraftNoKeepsOldPageAndWritesNoMenu)
     EXPECT_EQ(q.asked.size(), 1);  // the save ends at the first No
     EXPECT_EQ(site.readBytes("TLS/UsFrm1"), oldPage);
     EXPECT_EQ(site.readBytes("TLS/Mnu"), oldMenu);
+}
+
+}  // namespace
+
+namespace {
+
+// A file that cannot be written ends the save with a message naming it; the
+// old page file and the menu file stay as they were.
+TEST(PageFileSave, UnwritableFileNamedAndOldFilesKept)
+{
+    for (const QString blocked : {QStringLiteral("TLS/UsFrm1"), QStringLiteral("WF/Pic1.1")}) {
+        TestSite site;
+        writePicture(site, "PIC/wide.png", 120, 60);
+        site.writeMenu({{1, "Главная"}});
+        const QByteArray oldMenu = site.readBytes("TLS/Mnu");
+        QDir().mkpath(site.path(blocked));  // a folder where the file has to go
+        OpenedPage page(site, 1);
+        static_cast<Picture *>(page.doc.create(ElementKind::JPics, 1))->choosePicture(site.path("PIC/wide.png"));
+        ScriptedQuestions q;
+        const PageSave save = SavePage(page.doc, q);
+        EXPECT_EQ(save.outcome, PageSave::Outcome::Failed) << blocked;
+        EXPECT_TRUE(save.message.contains(QDir::toNativeSeparators(site.path(blocked)))) << save.message;
+        EXPECT_EQ(site.readBytes("TLS/Mnu"), oldMenu) << blocked;
+        EXPECT_TRUE(QFileInfo(site.path("TLS/UsFrm1")).isDir() || !textfile::exists(site.path("TLS/UsFrm1")))
+            << blocked;
+    }
 }
 
 }  // namespace

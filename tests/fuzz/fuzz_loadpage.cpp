@@ -61,9 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
 
     NoQuestions host;
+    {
+        // Qt measures a text with fallback fonts slightly differently the
+        // first time it meets them; a first reading settles its font caches.
+        PageDocument warmUp(paths, host);
+        if (openPage(warmUp, 1, input).page.damaged)
+            return 0;
+    }
     PageDocument page(paths, host);
-    if (openPage(page, 1, input).page.damaged)
-        return 0;
+    openPage(page, 1, input);
     const QByteArray first = saveAndRead(page, host);
     if (first.isEmpty())
         return 0;
