@@ -305,3 +305,76 @@ TEST(MenuFile, AMenuFileThatCannotBeWrittenIsNamedAndKeptAsItWas)
 }
 
 }  // namespace
+
+namespace {
+
+QStringList linkRecord(int page, const QString &name)
+{
+    return {Sep, u"LbLinks"_s, QString::number(page), name, u"True"_s, u"0"_s, u"False"_s,
+            u"False"_s, u"Arial"_s, u"10"_s, u"0"_s, u"195"_s, u"250"_s,
+            QString::number(page * 300), u"300"_s, u"1"_s, name, u"1500"_s, name, End, QString()};
+}
+
+QByteArray utf16(const QStringList &lines, bool bigEndian, bool mark)
+{
+    QByteArray bytes = textfile::encodeUtf16Lines(lines).mid(2);
+    if (bigEndian) {
+        for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
+            std::swap(bytes[i], bytes[i + 1]);
+    }
+    if (mark)
+        bytes.prepend(bigEndian ? "\xFE\xFF" : "\xFF\xFE");
+    return bytes;
+}
+
+TEST(MenuFile, ByteOrderMarksAreHonouredAndAMissingMarkMeansLittleEndian)
+{
+    const QStringList lines = linkRecord(1, u"Главная"_s) + linkRecord(2, u"Цены"_s);
+    for (const auto &[bigEndian, mark] : {std::pair{true, true}, std::pair{false, false}}) {
+        TestSite site;
+        site.writeBytes(u"TLS/Mnu"_s, utf16(lines, bigEndian, mark));
+        ScriptedHost host;
+        MenuModel menu(site.paths(), host);
+        EXPECT_EQ(menu.LoadMenu(2), QString());
+        EXPECT_EQ(menu.lists.MenuPageName.value(1), u"Главная"_s);
+        EXPECT_EQ(menu.pageNameBox, u"Цены"_s);
+    }
+}
+
+TEST(MenuFile, LargeAndMeaninglessFilesLoadWithoutHarm)
+{
+    TestSite site;
+    ScriptedHost host;
+    MenuModel menu(site.paths(), host);
+
+    // 100 000 records: every page number of the 16-bit range once, between
+    // records of unknown kinds, and a name line of a million characters.
+    QStringList lines;
+    lines.reserve(1400000);
+    for (int page = 1; page <= 32767; ++page) {
+        lines += linkRecord(page, page == 7 ? QString(1000000, u'ы') : u"стр "_s + QString::number(page));
+        lines << Sep << u"Unknown"_s << Sep << u"Other"_s;
+    }
+    site.writeUtf16(u"TLS/Mnu"_s, lines);
+    EXPECT_EQ(menu.LoadMenu(5), QString());
+    EXPECT_EQ(menu.LbLinks.size(), 32767);
+    EXPECT_EQ(menu.pageNameBox, u"стр 5"_s);
+    EXPECT_EQ(menu.LoadMenu(7), QString());
+    EXPECT_EQ(menu.currentLink()->Caption.size(), 1000000 + 2 * (menu.currentLink()->Caption.count(u'\n')));
+
+    // Bytes that are no text at all; a wrong byte order.
+    QByteArray noise(200000, '\0');
+    quint32 state = 12345;
+    for (char &c : noise) {
+        state = state * 1103515245u + 12345u;
+        c = char(state >> 23);
+    }
+    for (const QByteArray &bytes : {noise, utf16(linkRecord(1, u"Главная"_s), false, false).prepend("\xFE\xFF")}) {
+        site.writeBytes(u"TLS/Mnu"_s, bytes);
+        menu.LoadMenu(1);
+        ASSERT_NE(menu.currentLink(), nullptr);
+        EXPECT_TRUE(menu.currentLink()->Visible);
+    }
+}
+
+}  // namespace
