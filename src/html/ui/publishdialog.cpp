@@ -56,7 +56,7 @@ PublishDialog::PublishDialog(const QString &skinFolder, QWidget *parent)
         picture->setFaces(Buttons[i].released, Buttons[i].pressed);
         auto *label = new ButtonLabel(QString::fromUtf16(Buttons[i].caption), picture, this);
         label->setAlignment(Qt::AlignCenter);
-        label->setFont(skinFont(8.25, true));
+        label->setFont(skinFont(8.25));
         const QRect place{{layout::ButtonLefts[i], layout::ButtonTop}, layout::ButtonSize};
         placeTwips(picture, place);
         placeTwips(label, place);
