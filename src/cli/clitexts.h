@@ -1,0 +1,46 @@
+#pragma once
+
+// Texts of velorin-site, the headless site builder.
+namespace clitexts {
+
+inline constexpr char16_t Usage[] =
+    u"Использование: velorin-site [--root ПАПКА] КОМАНДА\n"
+    u"\n"
+    u"Собирает сайт Velorin без окон: каждая страница открывается и сохраняется\n"
+    u"так же, как в редакторе по кнопке \"Сохранить\".\n"
+    u"\n"
+    u"Команды:\n"
+    u"  build         сохранить все страницы в порядке файла меню TLS/Mnu: файл\n"
+    u"                страницы, копии картинок, файл меню и кнопки меню, страницу\n"
+    u"                HTML, скрипты гостевой книги; затем вставить меню во все\n"
+    u"                страницы. Страница с элементом без картинки сохраняется как\n"
+    u"                черновик (без HTML). Поврежденный файл страницы не\n"
+    u"                перезаписывается. Код выхода 0, если все страницы сохранены,\n"
+    u"                иначе 1.\n"
+    u"  pages         показать страницы сайта из файла меню: номер и краткое имя\n"
+    u"\n"
+    u"Параметры:\n"
+    u"  --root ПАПКА  папка сайта (по умолчанию папка программы); недостающие\n"
+    u"                служебные файлы (TLS, PIC, Buttons, SCR) копируются в нее\n"
+    u"                из папки программы, существующие файлы не заменяются\n"
+    u"  --help        показать эту справку\n";
+
+inline constexpr char16_t Program[] = u"velorin-site: ";
+inline constexpr char16_t MissingRootFolder[] = u"после --root нужно указать папку";
+inline constexpr char16_t UnknownArgument[] = u"неизвестный параметр: ";
+inline constexpr char16_t NoCommand[] = u"не указана команда (build или pages)";
+inline constexpr char16_t NoSiteFolder[] = u"нет папки сайта ";
+inline constexpr char16_t SiteInUse[] = u"сайт открыт в другой программе Velorin: ";
+
+// One line per page: "%1 %2" number and name, then what happened.
+inline constexpr char16_t Published[] = u"опубликована: %1";
+inline constexpr char16_t Draft[] = u"сохранена как черновик, без HTML: %1";
+inline constexpr char16_t Refused[] = u"не сохранена: %1";
+inline constexpr char16_t Damaged[] = u"файл страницы поврежден (%1), страница не сохранена";
+inline constexpr char16_t NoPageFile[] = u"нет файла страницы %1";
+
+// The summary: pages, published, drafts, not saved.
+inline constexpr char16_t Summary[] = u"Страниц: %1; опубликовано: %2, черновиков: %3, не сохранено: %4.";
+inline constexpr char16_t Stopped[] = u"Сборка остановлена: %1";
+
+}  // namespace clitexts

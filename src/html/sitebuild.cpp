@@ -1,0 +1,126 @@
+#include "html/sitebuild.h"
+
+#include "app/textfile.h"
+#include "editor/pagefile.h"
+#include "html/htmltexts.h"
+#include "html/savesite.h"
+#include "menu/menuhtml.h"
+#include "site/pagelist.h"
+
+#include <QDir>
+
+#include <memory>
+
+namespace {
+
+// Nobody sits at the windows: the menu's questions are never reached by a
+// save, and its panel notifications go nowhere.
+struct NoWindows : MenuHost
+{
+    bool confirmButtonRemoval() override { return false; }
+    void showSelectionPanels() override {}
+    void showButtonTools() override {}
+};
+
+// Keeps every page that lacks a picture as a draft, noting what it lacks.
+struct KeepDrafts : SaveQuestions
+{
+    QStringList reasons;
+    bool saveAsDraft(const QString &question) override
+    {
+        reasons << question.section(QStringLiteral("\r\n"), 0, 0);
+        return true;
+    }
+};
+
+// One opened page with the menu host it needs, kept alive after its save
+// when its menu is the one to splice.
+struct OpenedPage
+{
+    NoWindows host;
+    PageDocument doc;
+    PageOpen opened;
+
+    OpenedPage(const SitePaths &paths, int number) : doc(paths, host)
+    {
+        opened = openPage(doc, number, paths.pageFile(number));
+        doc.menu.LinkResize();  // the editor lays the current page's link out when it opens
+    }
+};
+
+PageBuild::Status statusOf(SiteSave::Outcome outcome)
+{
+    return outcome == SiteSave::Outcome::Draft ? PageBuild::Status::Draft
+           : outcome == SiteSave::Outcome::Published ? PageBuild::Status::Published
+                                                      : PageBuild::Status::Refused;
+}
+
+}  // namespace
+
+bool SiteBuild::complete() const
+{
+    if (!failure.isEmpty())
+        return false;
+    for (const PageBuild &page : pages) {
+        if (page.status != PageBuild::Status::Published && page.status != PageBuild::Status::Draft)
+            return false;
+    }
+    return true;
+}
+
+SiteBuild buildSite(const SitePaths &paths, const std::function<void(const PageBuild &)> &pageDone)
+{
+    SiteBuild build;
+    const QString menuFile = paths.menuFile();
+    if (!textfile::exists(menuFile)) {
+        build.failure = QString::fromUtf16(htmltexts::NoMenuFile).arg(QDir::toNativeSeparators(menuFile));
+        return build;
+    }
+    MenuLists scratch;
+    const PageListing listing = LoadList(menuFile, scratch);
+    if (!listing.damage.isEmpty()) {
+        build.failure = listing.damage;
+        return build;
+    }
+
+    // The menu of the last published page is the one its splice left in every page.
+    std::unique_ptr<OpenedPage> lastPublished;
+    for (const PageListing::Page &listed : listing.pages) {
+        PageBuild page{listed.number, listed.name};
+        auto opened = std::make_unique<OpenedPage>(paths, listed.number);
+        if (!opened->opened.menuDamage.isEmpty()) {
+            build.failure = opened->opened.menuDamage;
+            break;
+        }
+        if (!textfile::exists(paths.pageFile(listed.number))) {
+            page.status = PageBuild::Status::NoPageFile;
+            page.message = QDir::toNativeSeparators(paths.pageFile(listed.number));
+        } else if (opened->opened.page.damaged) {
+            // Saving it would write back only what could be read.
+            page.status = PageBuild::Status::Damaged;
+            page.message = QDir::toNativeSeparators(paths.pageFile(listed.number)) + u':'
+                           + QString::number(opened->opened.page.line);
+        } else {
+            KeepDrafts questions;
+            const SiteSave saved = saveSite(opened->doc, questions, Splicing::ByCaller);
+            if (saved.outcome == SiteSave::Outcome::Failed) {
+                build.failure = saved.message;
+                break;
+            }
+            page.status = statusOf(saved.outcome);
+            page.message = saved.message;
+            page.draftReasons = questions.reasons;
+            if (saved.outcome == SiteSave::Outcome::Published)
+                lastPublished = std::move(opened);
+        }
+        build.pages.append(page);
+        if (pageDone)
+            pageDone(page);
+    }
+    if (lastPublished) {
+        const QString error = InsertMenu(lastPublished->doc.menu, paths);
+        if (!error.isEmpty() && build.failure.isEmpty())
+            build.failure = error;
+    }
+    return build;
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "app/textfile.h"
+#include "editor/pagefile.h"
+#include "menu/menumodel.h"
+#include "testsite.h"
+
+#include <QImage>
+#include <QRegularExpression>
+#include <QStringList>
+
+// Shared pieces of the HTML writer and site builder tests.
+
+struct SilentHost : MenuHost
+{
+    bool confirmButtonRemoval() override { return true; }
+    void showSelectionPanels() override {}
+    void showButtonTools() override {}
+};
+
+// Answers the draft question as told and keeps the questions asked.
+struct DraftAnswer : SaveQuestions
+{
+    bool answer = true;
+    QStringList asked;
+    bool saveAsDraft(const QString &question) override
+    {
+        asked << question;
+        return answer;
+    }
+};
+
+// A page of a test site opened as the editor opens it: the menu for `number`,
+// then its page file (none yet for a new page).
+struct TestPage
+{
+    SilentHost host;
+    PageDocument doc;
+
+    TestPage(const TestSite &site, int number) : doc(site.paths(), host)
+    {
+        openPage(doc, number, site.paths().pageFile(number));
+        doc.menu.LinkResize();
+    }
+
+    // A short name, a title and a first keyword, as a page needs them to be saved.
+    void describe(const QString &name, const QString &title = QStringLiteral("Заголовок"))
+    {
+        doc.menu.pageNameChanged(name);
+        doc.PageTitle = title;
+        doc.PageKeyW[0] = QStringLiteral("ключ");
+    }
+
+    template <class Element>
+    Element &add(ElementKind kind, int index)
+    {
+        return *static_cast<Element *>(doc.create(kind, index));
+    }
+};
+
+// A picture file with a diagonal line, so that it is not one plain colour.
+inline void writePicture(const TestSite &site, const QString &relative, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(30, 120, 200));
+    for (int x = 0; x < width; ++x)
+        image.setPixelColor(x, x * height / width, Qt::yellow);
+    site.writeBytes(relative, {});
+    image.save(site.path(relative), "PNG");
+}
+
+// The lines of a Windows-1251 file written with CR LF.
+inline QStringList htmlLines(const TestSite &site, const QString &relative)
+{
+    return textfile::splitLines(textfile::fromCp1251(site.readBytes(relative)));
+}
+
+// What the page's script writes into the browser: the codes of line 9 turned
+// back into text, as the decoder does it (the result starts with one blank).
+inline QString decodedBody(const QStringList &lines)
+{
+    static const QRegularExpression codes(QStringLiteral("var str=\"([-0-9!]*)\";"));
+    const QRegularExpressionMatch m = codes.match(lines.value(8));
+    if (!m.hasMatch())
+        return QStringLiteral("<no script>");
+    QString out = QStringLiteral(" ");
+    for (const QString &code : m.captured(1).split(u'!', Qt::SkipEmptyParts))
+        out += QChar(char16_t(code.toInt()));
+    return out;
+}
