@@ -10,6 +10,8 @@
 
 struct AppState;
 class Asker;
+class FileChooser;
+class QRubberBand;
 class QScrollBar;
 class QUndoStack;
 class CanvasMarker;
@@ -56,7 +58,10 @@ public:
     static constexpr int LeftInWindow = 120;  // the viewport's place in the editor, twips
     static constexpr int TopInWindow = 340;
 
-    Canvas(PageDocument &page, AppState &state, Asker &asker, QWidget *parent = nullptr);
+    // `files` answers the element views' file questions; without it the
+    // canvas uses the file dialogs.
+    Canvas(PageDocument &page, AppState &state, Asker &asker, QWidget *parent = nullptr,
+           FileChooser *files = nullptr);
     ~Canvas() override;
 
     PageDocument &page() const { return m_page; }
@@ -148,35 +153,50 @@ signals:
     void hintWanted(int number);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     friend class CanvasMoveCommand;
     friend class CanvasShowCommand;
+    friend class CanvasMarker;
 
     void makeView(ElementRef ref);
-    void select(const CanvasSelection &selection, QPointF markerAt);
+    void pictureChosen(ElementRef ref);
+    void select(const CanvasSelection &selection, QPointF markerAt, bool notify);
     // Place and size of a canvas object in twips.
     QRectF placeOf(const CanvasSelection &selection) const;
     void setPlace(const CanvasSelection &selection, QPointF topLeft);
+    // Shows or hides the object as the model has it (hidden = deleted).
     void setObjectVisible(const CanvasSelection &selection, bool visible);
     QWidget *widgetOf(const CanvasSelection &selection) const;
     // Copies the float place into the whole-twip position properties.
     void storePosition(const CanvasSelection &selection);
+    // The object stands at `topLeft`: its view and the marker show it there.
+    void applyMove(const CanvasSelection &selection, QPointF topLeft, bool storePositions);
+    // Txt_Focus of a text line that was just dropped.
+    void focusDroppedLine();
     void placeMarker(QPointF topLeft);
-    void scrollTo();
+    // The marker was pressed at `pressPx` pixels inside it.
+    void markerPressed(QPoint pressPx);
+    // The object under a drag is let go at a point of the screen.
+    void releaseAt(QPoint globalPos);
+    QRectF viewTwips(const QWidget *widget) const;
 
     PageDocument &m_page;
     AppState &m_state;
     Asker &m_asker;
+    std::unique_ptr<FileChooser> m_ownFiles;
+    FileChooser &m_files;
     QUndoStack *m_undo;
-    CanvasPage *m_surface;
-    CanvasMarker *m_marker;
-    MenuFrameView *m_menuView;
-    GuestbookPreview *m_gbView;
-    QScrollBar *m_hScroll;
-    QScrollBar *m_vScroll;
+    QRubberBand *m_outline = nullptr;
+    CanvasPage *m_surface = nullptr;
+    CanvasMarker *m_marker = nullptr;
+    MenuFrameView *m_menuView = nullptr;
+    GuestbookPreview *m_gbView = nullptr;
+    QScrollBar *m_hScroll = nullptr;
+    QScrollBar *m_vScroll = nullptr;
     std::map<std::pair<int, int>, ElementView *> m_views;  // (kind, index)
 
     CanvasSelection m_selection;

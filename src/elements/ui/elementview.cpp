@@ -1,0 +1,94 @@
+#include "elements/ui/elementview.h"
+
+#include "app/platformcolor.h"
+#include "app/twips.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+ElementView::ElementView(ElementBase &model, ElementRef ref, ViewServices services, QWidget *parent)
+    : QFrame(parent), m_services(services), m_model(model), m_ref(ref)
+{
+    setFocusPolicy(Qt::ClickFocus);
+    connect(&model, &ElementBase::changed, this, &ElementView::refresh);
+}
+
+void ElementView::refresh()
+{
+    if (m_refreshing)
+        return;  // a part's change handler may run while its text is being set
+    m_refreshing = true;
+    setGeometry(twips::toPx(qRound(m_model.Left)), twips::toPx(qRound(m_model.Top)),
+                twips::toPx(qRound(m_model.Width)), twips::toPx(qRound(m_model.Height)));
+    showParts();
+    setVisible(m_model.Visible);
+    update();
+    m_refreshing = false;
+}
+
+void ElementView::watch(QWidget *part)
+{
+    part->installEventFilter(this);
+}
+
+bool ElementView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn)
+        emit activated();
+    else if (event->type() == QEvent::MouseButtonDblClick)
+        partDoubleClicked(static_cast<QWidget *>(watched));
+    return QFrame::eventFilter(watched, event);
+}
+
+void ElementView::mousePressEvent(QMouseEvent *event)
+{
+    emit activated();
+    event->accept();  // the press is the element's; the page under it must not see it
+}
+
+QRect partRectFromTwips(const PartState &part)
+{
+    return {twips::toPx(qRound(part.left)), twips::toPx(qRound(part.top)), twips::toPx(qRound(part.width)),
+            twips::toPx(qRound(part.height))};
+}
+
+QRect partRectFromPixels(const PartState &part)
+{
+    return {qRound(part.left), qRound(part.top), qRound(part.width), qRound(part.height)};
+}
+
+void placePart(QWidget *widget, const QRect &rect, bool visible)
+{
+    widget->setGeometry(rect);
+    widget->setVisible(visible);
+}
+
+void colourPart(QWidget *widget, quint32 background, quint32 text)
+{
+    QPalette p = widget->palette();
+    const QColor back = platformcolor::toQColor(background);
+    const QColor fore = platformcolor::toQColor(text);
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window})
+        p.setColor(role, back);
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText})
+        p.setColor(role, fore);
+    p.setColor(QPalette::Disabled, QPalette::Text, fore);
+    p.setColor(QPalette::Disabled, QPalette::Base, back);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+void showText(QLineEdit *edit, const QString &text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
+QString crlfText(const QString &text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(u'\n', QStringLiteral("\r\n"));
+    return t;
+}

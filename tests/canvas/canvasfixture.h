@@ -1,0 +1,98 @@
+#pragma once
+
+#include "app/appstate.h"
+#include "app/ui/asker.h"
+#include "editor/pagedocument.h"
+#include "editor/ui/canvas.h"
+#include "elements/ui/filechooser.h"
+#include "testsite.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Answers questions from a list (No when it runs out) and remembers them.
+class CanvasAsker : public Asker
+{
+public:
+    std::deque<QMessageBox::StandardButton> answers;
+    QStringList asked;
+
+    QMessageBox::StandardButton ask(QWidget *, const Question &q) override
+    {
+        asked << q.text;
+        if (answers.empty())
+            return QMessageBox::No;
+        const auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+// Hands out the files a test prepared, and remembers what was asked.
+class CanvasFiles : public FileChooser
+{
+public:
+    QString next;
+    QStringList filters;
+
+    QString chooseTextFile(QWidget *, const QString &, const QString &filter) override { return take(filter); }
+    QString choosePicture(QWidget *, const QString &, const QString &filter) override { return take(filter); }
+
+private:
+    QString take(const QString &filter)
+    {
+        filters << filter;
+        return std::exchange(next, QString());
+    }
+};
+
+class NoMenuQuestions : public MenuHost
+{
+public:
+    bool confirmButtonRemoval() override { return false; }
+    void showSelectionPanels() override {}
+    void showButtonTools() override {}
+};
+
+// A page of page 4 of a temporary site, its canvas shown in a window of the
+// editor's size, with the toolbar's place stood in for by a label.
+class CanvasFixture : public ::testing::Test
+{
+protected:
+    TestSite site;
+    AppState state{site.paths()};
+    NoMenuQuestions menuHost;
+    PageDocument page{site.paths(), menuHost};
+    CanvasAsker asker;
+    CanvasFiles files;
+    int cascade = 0;
+    QWidget window;
+    QWidget *toolbar = nullptr;
+    Canvas *canvas = nullptr;
+
+    void SetUp() override
+    {
+        page.menu.CurPage = 4;
+        state.CurPage = 4;
+        state.NameEntered = true;
+        window.resize(800, 600);
+        toolbar = new QWidget(&window);
+        toolbar->setGeometry(150, 0, 93, 23);
+        canvas = new Canvas(page, state, asker, &window, &files);
+        canvas->setGeometry(8, 23, 792, 577);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    ElementRef add(ElementKind kind) { return canvas->addElement(kind, cascade); }
+    ElementBase &model(ElementRef ref) { return *page.element(ref); }
+    // Moves the selected object as a drop on the page at `at` (twips) does.
+    void dropAt(QPointF at, QPointF offset = {0, 0})
+    {
+        ASSERT_TRUE(canvas->beginMove(offset));
+        canvas->finishMove(DropTarget::Page, at);
+    }
+};
