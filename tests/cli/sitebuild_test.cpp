@@ -114,6 +114,19 @@ TEST_F(SiteBuildTest, DamagedPageIsReportedAndLeftAsItIs)
               oldHtml.left(oldHtml.indexOf("Menu -->")));
 }
 
+TEST_F(SiteBuildTest, PageListedWithoutPageFileIsReportedAndTheRestBuilt)
+{
+    textfile::removeFile(site->paths().pageFile(3));
+    const SiteBuild build = buildSite(site->paths());
+    EXPECT_FALSE(build.complete());
+    EXPECT_TRUE(build.failure.isEmpty());
+    ASSERT_EQ(build.pages.size(), 4);
+    EXPECT_EQ(build.pages[2].status, PageBuild::Status::NoPageFile);
+    EXPECT_EQ(build.pages[3].status, PageBuild::Status::Draft);
+    EXPECT_EQ(build.pages[3].draftReasons, QStringList{"Не выбрана картинка."});
+    EXPECT_FALSE(textfile::exists(site->paths().pageFile(3)));  // nothing made up for it
+}
+
 TEST_F(SiteBuildTest, DamagedOrMissingMenuStopsBeforeAnythingIsWritten)
 {
     const QByteArray menu = site->readBytes("TLS/Mnu");
