@@ -6,8 +6,11 @@
 #include "app/sitepaths.h"
 #include "app/textfile.h"
 #include "app/ui/asker.h"
+#include "app/ui/hintsswitch.h"
+#include "app/ui/picturebutton.h"
 #include "app/ui/splashwindow.h"
 #include "panels/ui/toolwindow.h"
+#include "site/ui/editorsession.h"
 #include "site/ui/pagechooser.h"
 
 #include <QApplication>
@@ -54,8 +57,12 @@ int main(int argc, char **argv)
     AppState state(site);
     MessageBoxAsker asker;
     ToolWindow toolWindow(state);
-    PageChooser chooser(state, asker);
+    HintsSwitch hints(state);
+    EditorSession editors(state, asker, toolWindow, hints);
+    PageChooser chooser(state, asker, &editors);
+    editors.setChooser(&chooser);
     QObject::connect(&chooser, &PageChooser::endProgram, &app, &QApplication::quit);
+    QObject::connect(&editors, &EditorSession::endProgram, &app, &QApplication::quit);
 
     SplashWindow splash(site.tls());
     QObject::connect(&splash, &SplashWindow::finished, &app, [&] {

@@ -1,0 +1,154 @@
+// After a save: the page in the browser and the publish dialog's three
+// answers, driven through the session the chooser opens the editor with.
+#include "editorfixture.h"
+
+#include "html/preview.h"
+#include "html/publishtexts.h"
+#include "html/ui/publishdialog.h"
+#include "html/upload.h"
+#include "site/sitetexts.h"
+#include "site/ui/editorsession.h"
+#include "site/ui/pagechooser.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTextStream>
+
+namespace {
+
+class PublishTest : public EditorFixture
+{
+protected:
+    EditorSession session{state, asker, tools, hints};
+    std::unique_ptr<PageChooser> chooser;
+
+    void SetUp() override
+    {
+        EditorFixture::SetUp();
+        // The browser is a script that notes the page it was given and waits.
+        writeScript("browser.sh", QStringLiteral("echo \"$1\" > \"%1\"\nexec sleep 60\n").arg(site.path("browsed")));
+        qputenv(PagePreview::BrowserVariable, site.path("browser.sh").toLocal8Bit());
+        chooser = std::make_unique<PageChooser>(state, asker, &session);
+        session.setChooser(chooser.get());
+        chooser->openChooser();
+    }
+    void TearDown() override { qunsetenv(PagePreview::BrowserVariable); }
+
+    void writeScript(const QString &name, const QString &body)
+    {
+        QFile f(site.path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("#!/bin/sh\n" + body).toUtf8());
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeUser);
+    }
+
+    // Makes page 1 from a template, names, describes and saves it.
+    void saveNewPage()
+    {
+        chooser->LoadShablon(0, 0);
+        ASSERT_NE(session.editor(), nullptr);
+        EXPECT_FALSE(chooser->isVisible());
+        editor.reset();  // the session owns this editor
+        EditorWindow &e = *session.editor();
+        for (int i = 0; i < 5; ++i)
+            e.Timer1_Timer();
+        typeName("Home");
+        e.Timer1_Timer();
+        describe(QStringLiteral("Title"), QStringLiteral("garden"));
+        e.saveReleased();
+        ASSERT_TRUE(session.publishDialog()->isVisible());
+        ASSERT_TRUE(session.preview().running());
+        QTRY_VERIFY(QFile::exists(site.path("browsed")));
+        EXPECT_EQ(site.readBytes("browsed").trimmed(), site.path("WF/index.html").toUtf8());
+    }
+    void answer(PublishDialog::Answer a)
+    {
+        PictureButton *button = session.publishDialog()->button(a);
+        button->press();
+        button->release();
+    }
+};
+
+TEST_F(PublishTest, ChangeThePageReturnsToTheEditorAndClosesTheBrowser)
+{
+    saveNewPage();
+    EXPECT_FALSE(session.editor()->isVisible());
+    answer(PublishDialog::Answer::ChangePage);
+    EXPECT_FALSE(session.publishDialog()->isVisible());
+    EXPECT_TRUE(session.editor()->isVisible());
+    EXPECT_TRUE(tools.isVisible()) << "the tools were shown before the save";
+    EXPECT_FALSE(session.preview().running());
+    EXPECT_TRUE(session.editor()->SaveOK);
+}
+
+TEST_F(PublishTest, SendLaterGoesBackToTheChooserListingThePage)
+{
+    saveNewPage();
+    answer(PublishDialog::Answer::SendLater);
+    EXPECT_EQ(session.editor(), nullptr);
+    EXPECT_FALSE(tools.isVisible());
+    EXPECT_TRUE(chooser->isVisible());
+    ASSERT_EQ(chooser->list()->count(), 1);
+    EXPECT_EQ(chooser->list()->item(0)->text(), QStringLiteral("Home"));
+    EXPECT_FALSE(session.preview().running());
+}
+
+TEST_F(PublishTest, SendNowWithoutTheUploadProgramSaysSoAndNoEndsTheProgram)
+{
+    saveNewPage();
+    QSignalSpy ended(&session, &EditorSession::endProgram);
+    asker.answers = {QMessageBox::Ok, QMessageBox::No};
+    answer(PublishDialog::Answer::SendNow);
+    ASSERT_EQ(asker.asked.size(), 2);
+    EXPECT_EQ(asker.asked[0].text,
+              QString::fromUtf16(publishtexts::UploadMissing).arg(upload::programPath(site.paths())));
+    EXPECT_EQ(asker.asked[1].text, QString::fromUtf16(publishtexts::MorePages));
+    EXPECT_EQ(ended.count(), 1);
+}
+
+TEST_F(PublishTest, SendNowStartsTheUploadProgramAndYesReturnsToTheEditor)
+{
+    writeScript("Velorin_FTP", QStringLiteral("echo \"$#\" > \"%1\"\n").arg(site.path("uploaded")));
+    saveNewPage();
+    asker.answers = {QMessageBox::Yes};
+    answer(PublishDialog::Answer::SendNow);
+    EXPECT_EQ(asker.texts(), QStringList{QString::fromUtf16(publishtexts::MorePages)});
+    QTRY_VERIFY(QFile::exists(site.path("uploaded")));
+    EXPECT_EQ(site.readBytes("uploaded").trimmed(), QByteArray("0")) << "started without arguments";
+    EXPECT_TRUE(session.editor()->isVisible());
+    EXPECT_FALSE(session.preview().running());
+}
+
+TEST_F(PublishTest, RemovingASecondPageAsksFromTheChooser)
+{
+    saveNewPage();
+    answer(PublishDialog::Answer::SendLater);
+    chooser->LoadShablon(0, 0);
+    EditorWindow &e = *session.editor();
+    e.Timer1_Timer();
+    typeName("Second");
+    describe(QStringLiteral("Two"), QStringLiteral("more"));
+    asker.answers = {QMessageBox::Yes};
+    e.backReleased();
+    ASSERT_TRUE(exists("TLS/UsFrm2"));
+    ASSERT_EQ(chooser->list()->count(), 2);
+
+    chooser->listClick(1);
+    asker.asked.clear();
+    asker.answers = {QMessageBox::No};
+    chooser->DelPage();
+    EXPECT_EQ(asker.texts(), QStringList{QString::fromUtf16(sitetexts::RemovePageQuestion)});
+    EXPECT_TRUE(exists("TLS/UsFrm2"));
+
+    chooser->listClick(1);
+    asker.answers = {QMessageBox::Yes};
+    chooser->DelPage();
+    EXPECT_FALSE(exists("TLS/UsFrm2"));
+    EXPECT_TRUE(chooser->isVisible());
+    ASSERT_EQ(chooser->list()->count(), 1);
+    EXPECT_EQ(chooser->list()->item(0)->text(), QStringLiteral("Home"));
+}
+
+}  // namespace
