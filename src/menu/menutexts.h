@@ -26,7 +26,6 @@ inline constexpr char16_t RemoveButtonQuestion[] = u" Вы действител�
 // Captions of the tool window's use-buttons switch.
 inline constexpr char16_t UseButtons[] = u"Использовать кнопки";
 inline constexpr char16_t RemoveButton[] = u"Удалить кнопку";
-inline constexpr char16_t ButtonToolsHeading[] = u"Регулировки кнопки";
 
 // A menu file that cannot be read to its end: %1 the file, %2 the line.
 inline constexpr char16_t DamagedMenuFile[] =
