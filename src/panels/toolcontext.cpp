@@ -1,0 +1,92 @@
+#include "panels/toolcontext.h"
+
+#include "panels/bannerpanel.h"
+#include "panels/elementpanels.h"
+#include "panels/menupanels.h"
+#include "panels/metapanel.h"
+#include "panels/paneltexts.h"
+
+namespace {
+
+ToolContext context(const char *hint, const char16_t *title, ToolContext::Panel panel, QPoint place)
+{
+    ToolContext c;
+    c.hintFile = QLatin1String(hint);
+    c.title = QString::fromUtf16(title);
+    c.panel = panel;
+    c.panelPlace = place;
+    return c;
+}
+
+ToolContext withoutFont(ToolContext c)
+{
+    c.fontShown = c.fontHeadingShown = false;
+    return c;
+}
+
+ToolContext elementContext(ElementKind kind)
+{
+    using P = ToolContext::Panel;
+    switch (kind) {
+    case ElementKind::Lenta:
+        return context("TLS/H01.rtf", paneltexts::TitleTextLine, P::TextLine, TextLinePanel::Place);
+    case ElementKind::JPics: {
+        ToolContext c = withoutFont(context("TLS/H02.rtf", paneltexts::TitlePicture, P::Picture, PicturePanel::Place));
+        c.paletteShown = false;
+        return c;
+    }
+    case ElementKind::Fotos:
+        return context("TLS/H03.rtf", paneltexts::TitlePictureText, P::PictureText, PictureTextPanel::Place);
+    case ElementKind::TxtBoxes:
+        return context("TLS/H04.rtf", paneltexts::TitleTextWindow, P::TextWindow, TextWindowPanel::Place);
+    case ElementKind::Banners:
+        return context("TLS/H05.rtf", paneltexts::TitleBanner, P::Banner, BannerPanel::Place);
+    }
+    return {};
+}
+
+ToolContext menuContext(bool buttonsMenu)
+{
+    using P = ToolContext::Panel;
+    ToolContext c = buttonsMenu ? withoutFont(context("TLS/H08.rtf", paneltexts::TitleButtons, P::Buttons, ButtonPanel::Place))
+                                : context("TLS/H09.rtf", paneltexts::TitleMenu, P::Link, LinkPanel::Place);
+    if (buttonsMenu)
+        c.paletteShown = false;
+    else
+        c.pageNameShown = true;
+    c.menuSwitchesShown = true;
+    c.fontTop = ToolContext::MenuFontTop;
+    c.fontHeadingTop = ToolContext::MenuFontHeadingTop;
+    return c;
+}
+
+}  // namespace
+
+ToolContext ToolContext::of(const ToolSelection &selection, bool buttonsMenu)
+{
+    using P = ToolContext::Panel;
+    switch (selection.object) {
+    case ToolSelection::Object::Element:
+        return elementContext(selection.element.kind);
+    case ToolSelection::Object::Guestbook: {
+        ToolContext c = withoutFont(context("TLS/H12.rtf", paneltexts::TitleGuestbook, P::Guestbook, {100, 600}));
+        return c;
+    }
+    case ToolSelection::Object::Page:
+        return withoutFont(context("TLS/H06.rtf", paneltexts::MetaTitle, P::Meta, MetaPanel::PlaceOnToolWindow));
+    case ToolSelection::Object::Menu:
+        return menuContext(buttonsMenu);
+    case ToolSelection::Object::Nothing:
+        break;
+    }
+    return {};
+}
+
+ToolContext ToolContext::menuColour()
+{
+    ToolContext c;
+    c.title = QString::fromUtf16(paneltexts::ChooseBackColour);
+    c.fontShown = c.fontHeadingShown = false;
+    c.menuSwitchesShown = false;
+    return c;
+}
