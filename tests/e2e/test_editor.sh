@@ -1,0 +1,223 @@
+#!/bin/bash
+# Whole-program editing: on an empty site the user chooses a template, names the
+# page, adds one element of each kind (choosing pictures for the three picture
+# kinds), fills in the title and a keyword and saves. The page file, the menu
+# file and the HTML page (opened in headless Chromium) are checked, and the
+# editor is photographed.
+# Usage: test_editor.sh BUILD_DIR
+set -u
+
+BUILD=$(cd "${1:?usage: test_editor.sh BUILD_DIR}" && pwd)
+PROGRAM="$BUILD/velorin"
+SHOTS="$BUILD/e2e-shots"
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "${SHOT_ON_FAIL:-}" ] && import -window root "$SHOTS/editor-failure.png" 2>/dev/null
+    exit 1
+}
+
+# Waits (up to $2 seconds) for a visible window whose whole name is $1; prints its id.
+wait_for_window() {
+    local id
+    for _ in $(seq 1 $(($2 * 5))); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.2
+    done
+    return 1
+}
+
+wait_gone() {
+    for _ in $(seq 1 $(($2 * 5))); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# The publish dialog has no title of its own: waits (up to $3 seconds) for a
+# visible window of program $1 with the size $2; prints its id.
+wait_for_size() {
+    local id
+    for _ in $(seq 1 $(($3 * 5))); do
+        for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+            if xdotool getwindowgeometry "$id" | grep -q "Geometry: $2\$"; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.2
+    done
+    return 1
+}
+
+# Clicks (or double-clicks with $4 = 2) at x, y inside window $1.
+click_in() {
+    local pos x y
+    pos=$(xdotool getwindowgeometry "$1" | awk '/Position:/ { print $2 }')
+    x=${pos%,*}
+    y=${pos#*,}
+    xdotool mousemove --sync $((x + $2)) $((y + $3))
+    sleep 0.2
+    xdotool click --repeat "${4:-1}" --delay 120 1
+    sleep 0.4
+}
+
+# Twips to pixels, as the program places its controls.
+px() { echo $((($1 + 7) / 15)); }
+
+# Chooses a picture in the picture-open dialog by typing its path.
+choose_picture() {
+    local dialog
+    dialog=$(wait_for_window "  Выбрать и открыть картинку" 10) || fail "no picture dialog for $1"
+    xdotool windowactivate --sync "$dialog" 2>/dev/null
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+    wait_gone "  Выбрать и открыть картинку" 10 || fail "the picture dialog stayed open"
+    sleep 0.5
+}
+
+# Adds an element through the add-element dialog: $1 column, $2 row of its frame.
+add_element() {
+    local dialog
+    click_in "$EDITOR" $(($(px 4980) + 46)) 11
+    dialog=$(wait_for_window "   Добавить элемент" 10) || fail "no add-element dialog"
+    click_in "$dialog" $(px $((90 + $1 * 2175 + 90 + 937))) $(px $((150 + $2 * 1515 + 300 + 487)))
+    wait_gone "   Добавить элемент" 5 || fail "the add-element dialog stayed open"
+}
+
+# Where the next added element stands, as editor pixels + $1, $2: new elements
+# go below the menu frame (Left 360, Top 420, Height 705), 200 twips further each time.
+element_at() {
+    local left top
+    left=$(px $((360 + CASCADE)))
+    top=$(px $((420 + 705 + CASCADE)))
+    echo $((8 + left + $1)) $((23 + top + $2))
+}
+
+inside() {
+    local site=$1 program chooser tools publish
+    SHOT_ON_FAIL=1
+    mkdir -p "$SHOTS"
+    convert -size 160x100 gradient:red-blue "$site/photo.png" || fail "no test picture"
+    convert -size 200x60 gradient:yellow-green "$site/banner.png" || fail "no test picture"
+    cat >"$site/browser.sh" <<STUB
+#!/bin/sh
+echo "\$1" > "$site/browsed"
+exec sleep 120
+STUB
+    chmod +x "$site/browser.sh"
+
+    VELORIN_BROWSER="$site/browser.sh" "$PROGRAM" --root "$site" &
+    program=$!
+
+    chooser=$(wait_for_window "Velorin" 30) || fail "no page chooser"
+    sleep 0.5
+    # The first template of the first collection.
+    click_in "$chooser" $(px $((120 + 90 + 60 + 1342))) $(px $((1740 + 1170 + 30 + 60 + 1785)))
+    EDITOR=$(wait_for_window "  Velorin" 15) || fail "the editor did not open"
+
+    # The prompt brings up the tool window with the page-name box.
+    tools=$(wait_for_window "   Velorin Pro" 10) || fail "no tool window"
+    sleep 1
+    click_in "$tools" $(px $((170 + 600))) $(px $((620 + 160)))
+    xdotool type --delay 40 "Home"
+    sleep 1.5
+    # The prompt showed the hints; "Подсказки" puts them away again.
+    click_in "$EDITOR" $(($(px 3600) + 46)) 11
+    wait_gone "     Подсказки" 5 || fail "the hints window stayed open"
+
+    CASCADE=200
+    add_element 0 0                       # text window
+    CASCADE=400
+    add_element 0 1                       # text line
+    add_element 1 0                       # guestbook
+    CASCADE=600
+    add_element 1 1                       # picture
+    click_in "$EDITOR" $(element_at 30 30) 2
+    choose_picture "$site/photo.png"
+    CASCADE=800
+    add_element 0 2                       # picture with text
+    click_in "$EDITOR" $(element_at 20 40) 2
+    choose_picture "$site/photo.png"
+    CASCADE=1000
+    add_element 1 2                       # banner
+    click_in "$EDITOR" $(element_at 40 40) 2
+    choose_picture "$site/banner.png"
+
+    # The page itself: title and first keyword.
+    click_in "$EDITOR" 600 100
+    click_in "$tools" $(px $((240 + 120 + 600))) $(px $((600 + 300 + 300)))
+    xdotool type --delay 30 "Garden page"
+    click_in "$tools" $(px $((240 + 180 + 600))) $(px $((600 + 1320 + 150)))
+    xdotool type --delay 30 "garden"
+    sleep 0.5
+    import -window root "$SHOTS/editor.png" || fail "no screenshot"
+
+    click_in "$EDITOR" $(($(px 9120) + 46)) 11
+    # Saving hides the editor and the tool window; the publish dialog follows.
+    wait_gone "  Velorin" 30 || fail "the editor stayed after saving"
+    publish=$(wait_for_size "$program" 400x167 15) || fail "no publish dialog after saving"
+    sleep 0.5
+    import -window root "$SHOTS/editor-publish.png"
+    [ -f "$site/browsed" ] || fail "the page was not shown in the browser"
+    grep -q "$site/WF/index.html" "$site/browsed" || fail "the browser was given $(cat "$site/browsed")"
+
+    # "Передать позже": back to the chooser.
+    click_in "$publish" $(px $((2100 + 900))) $(px $((1560 + 240)))
+    wait_for_window "Velorin" 10 >/dev/null || fail "send later did not return to the chooser"
+    kill "$program"
+    wait "$program" 2>/dev/null
+    SHOT_ON_FAIL=
+    check_site "$site"
+}
+
+check_site() {
+    local site=$1 page dom profile
+    page=$(iconv -f UTF-16 -t UTF-8 "$site/TLS/UsFrm1" 2>/dev/null | tr -d '\r') || fail "no readable page file TLS/UsFrm1"
+    for tag in TxtBoxes Lenta JPics Fotos Banners Gbook; do
+        grep -qx "$tag" <<<"$page" || fail "the page file has no $tag record"
+    done
+    iconv -f UTF-16 -t UTF-8 "$site/TLS/Mnu" | grep -q "Home" || fail "the menu file does not name the page"
+    for copy in Pic1.1 Fot1.1 Bnn1.1 scr447gb.php; do
+        [ -f "$site/WF/$copy" ] || fail "WF/$copy is missing"
+    done
+
+    profile=$(mktemp -d)
+    dom=$(timeout 60 chromium --headless --no-sandbox --disable-gpu --disable-background-networking \
+        --disable-component-update --disable-sync --no-first-run --user-data-dir="$profile" \
+        --dump-dom "file://$site/WF/index.html" 2>/dev/null)
+    rm -rf "$profile"
+    [ -n "$dom" ] || fail "Chromium shows nothing for WF/index.html"
+    grep -q "<title>Garden page</title>" <<<"$dom" || fail "the page title is not in the HTML page"
+    grep -qi 'content="garden"' <<<"$dom" || fail "the keyword is not in the HTML page"
+    for copy in Pic1.1 Fot1.1 Bnn1.1; do
+        grep -q "$copy" <<<"$dom" || fail "the decoded body does not show $copy"
+    done
+    grep -q 'Home' <<<"$dom" || fail "the menu is not in the page"
+    grep -qi '<form' <<<"$dom" || fail "the guestbook form is not in the page"
+    echo "editor: page made and saved; screenshots in $SHOTS/editor.png and editor-publish.png"
+}
+
+if [ "${2:-}" = "--inside" ]; then
+    inside "$3"
+    exit $?
+fi
+
+[ -x "$PROGRAM" ] || fail "$PROGRAM is missing"
+SITE=$(mktemp -d)
+cleanup() {
+    [ -n "${XVFB_PID:-}" ] && kill -- -"$XVFB_PID" 2>/dev/null
+    rm -rf "$SITE"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+setsid xvfb-run -a -n $((100 + RANDOM % 800)) -s '-screen 0 1280x1024x24' \
+    bash "$0" "$BUILD" --inside "$SITE" &
+XVFB_PID=$!
+wait "$XVFB_PID"
