@@ -251,6 +251,34 @@ TEST_F(EditorFixture, CloseAsksAndNoLeavesTheToolsHidden)
     EXPECT_EQ(ended.count(), 1);
 }
 
+TEST_F(EditorFixture, MinimisingHidesToolsAndHintsAndRestoringShowsThem)
+{
+    namedNewPage();
+    ASSERT_TRUE(tools.isVisible());
+    ASSERT_TRUE(hints.window()->isVisible());
+    editor->minimiseReleased();
+    EXPECT_FALSE(tools.isVisible());
+    EXPECT_FALSE(hints.window()->isVisible());
+    EXPECT_TRUE(state.ToolsShown) << "the switches keep their state";
+    EXPECT_FALSE(state.HintsHidden);
+    editor->showNormal();
+    EXPECT_TRUE(tools.isVisible());
+    EXPECT_TRUE(hints.window()->isVisible());
+}
+
+TEST_F(EditorFixture, TheToolWindowsHideButtonTurnsTheToolsSwitchOff)
+{
+    namedNewPage();
+    ASSERT_EQ(editor->button(Button::Tools)->face(), QStringLiteral("BLUE_D.bmp"));
+    tools.hideButton()->press();
+    tools.hideButton()->release();
+    EXPECT_FALSE(tools.isVisible());
+    EXPECT_FALSE(state.ToolsShown);
+    EXPECT_EQ(editor->button(Button::Tools)->face(), QStringLiteral("BLUE.bmp"));
+    editor->toolsPressed();
+    EXPECT_TRUE(tools.isVisible());
+}
+
 TEST_F(EditorFixture, AddDialogChoicesCreateAndSelectElements)
 {
     namedNewPage();
