@@ -38,14 +38,14 @@ TEST_F(CanvasFixture, ALoadedPageShowsEveryElementAtItsPlace)
     page.menu.LoadMenu(4);
     page.menu.pageNameBox = QStringLiteral("Garden");
     page.menu.LinkResize();
-    add(ElementKind::TxtBoxes);
-    add(ElementKind::Lenta);
+    const QString shots = qEnvironmentVariable("VELORIN_SHOT_DIR");
+    for (const ElementKind kind : AllElementKinds)
+        add(kind);
+    if (!shots.isEmpty())
+        canvas->grab().save(QDir(shots).filePath("canvas-new.png"));
     page.Lenta.at(1)->setLineText(QStringLiteral("Welcome to the garden"));
-    add(ElementKind::JPics);
     page.JPics.at(1)->choosePicture(photo);
-    add(ElementKind::Fotos);
     page.Fotos.at(1)->choosePicture(photo);
-    add(ElementKind::Banners);
     page.Banners.at(1)->choosePicture(photo);
     canvas->addGuestbook();
     page.PageColor = 0xE0F0FF;
@@ -75,7 +75,6 @@ TEST_F(CanvasFixture, ALoadedPageShowsEveryElementAtItsPlace)
     EXPECT_EQ(other.menuFrameView()->geometry(), pxRect(f.Left, f.Top, f.Width, f.Height));
     EXPECT_EQ(other.pageSurface()->palette().color(QPalette::Window), QColor(0xFF, 0xF0, 0xE0));
 
-    const QString shots = qEnvironmentVariable("VELORIN_SHOT_DIR");
     if (!shots.isEmpty())
         other.grab().save(QDir(shots).filePath("canvas.png"));
 }

@@ -177,9 +177,12 @@ TEST_F(ViewsTest, BannerCaptionPromptAndLinkUnderline)
     const ElementRef ref = add(ElementKind::Banners);
     Banner &banner = *page.Banners.at(ref.index);
     auto *view = qobject_cast<BannerView *>(canvas->viewOf(ref));
+    // A new banner has no picture and no hint to click: its surface serves.
     files.next = photo(300, 100);
-    view->choosePicture();
-    ASSERT_FALSE(banner.B_PictPath.isEmpty());
+    QTest::mouseDClick(view, Qt::LeftButton, {}, QPoint(60, 30));
+    EXPECT_EQ(files.filters, QStringList{elementtexts::PictureFilter});
+    ASSERT_EQ(banner.B_PictPath, site.path("photo.png"));
+    EXPECT_TRUE(view->image()->isVisible());
 
     banner.B_Txt_FontU = true;
     banner.B_Resize();

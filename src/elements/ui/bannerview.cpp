@@ -49,10 +49,14 @@ bool BannerView::eventFilter(QObject *watched, QEvent *event)
     return ElementView::eventFilter(watched, event);
 }
 
-void BannerView::partDoubleClicked(QWidget *part)
+bool BannerView::partDoubleClicked(QWidget *part)
 {
-    if (part == m_hint || part == m_image)
-        choosePicture();
+    // The surface counts as the picture's place: a new banner shows neither
+    // a picture nor, at its empty picture size, the hint.
+    if (part == m_caption)
+        return false;
+    choosePicture();
+    return true;
 }
 
 void BannerView::choosePicture()

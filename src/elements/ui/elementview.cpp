@@ -36,8 +36,8 @@ bool ElementView::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn)
         emit activated();
-    else if (event->type() == QEvent::MouseButtonDblClick)
-        partDoubleClicked(static_cast<QWidget *>(watched));
+    else if (event->type() == QEvent::MouseButtonDblClick && partDoubleClicked(static_cast<QWidget *>(watched)))
+        return true;  // handled once, not again by the surface under the part
     return QFrame::eventFilter(watched, event);
 }
 
@@ -45,6 +45,12 @@ void ElementView::mousePressEvent(QMouseEvent *event)
 {
     emit activated();
     event->accept();  // the press is the element's; the page under it must not see it
+}
+
+void ElementView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    partDoubleClicked(this);
+    event->accept();
 }
 
 QRect partRectFromTwips(const PartState &part)

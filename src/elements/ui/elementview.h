@@ -42,13 +42,19 @@ signals:
 protected:
     // Copies the model's parts onto the widgets.
     virtual void showParts() = 0;
-    // A watched part was double-clicked.
-    virtual void partDoubleClicked(QWidget *part) { Q_UNUSED(part); }
+    // A watched part, or the element's own surface (`this`), was
+    // double-clicked; true when the view acted on it.
+    virtual bool partDoubleClicked(QWidget *part)
+    {
+        Q_UNUSED(part);
+        return false;
+    }
 
     // Makes presses and focus on a part select the element.
     void watch(QWidget *part);
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
     ViewServices m_services;
 

@@ -63,10 +63,12 @@ bool PictureTextView::eventFilter(QObject *watched, QEvent *event)
     return ElementView::eventFilter(watched, event);
 }
 
-void PictureTextView::partDoubleClicked(QWidget *part)
+bool PictureTextView::partDoubleClicked(QWidget *part)
 {
-    if (part == m_hint || part == m_image)
-        choosePicture();
+    if (part != m_hint && part != m_image)
+        return false;
+    choosePicture();
+    return true;
 }
 
 void PictureTextView::choosePicture()

@@ -27,7 +27,7 @@ public:
 
 protected:
     void showParts() override;
-    void partDoubleClicked(QWidget *part) override;
+    bool partDoubleClicked(QWidget *part) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

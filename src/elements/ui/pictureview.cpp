@@ -36,9 +36,10 @@ bool PictureView::eventFilter(QObject *watched, QEvent *event)
     return ElementView::eventFilter(watched, event);
 }
 
-void PictureView::partDoubleClicked(QWidget *)
+bool PictureView::partDoubleClicked(QWidget *)
 {
     choosePicture();
+    return true;
 }
 
 void PictureView::choosePicture()

@@ -23,7 +23,7 @@ public:
 
 protected:
     void showParts() override;
-    void partDoubleClicked(QWidget *part) override;
+    bool partDoubleClicked(QWidget *part) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 

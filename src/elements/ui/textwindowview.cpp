@@ -54,12 +54,15 @@ bool TextWindowView::eventFilter(QObject *watched, QEvent *event)
     return ElementView::eventFilter(watched, event);
 }
 
-void TextWindowView::partDoubleClicked(QWidget *part)
+bool TextWindowView::partDoubleClicked(QWidget *part)
 {
     if (part == m_heading)
         m_window.T_Resize();
     else if (part == m_body->viewport())
         loadBodyFile();
+    else
+        return false;
+    return true;
 }
 
 void TextWindowView::headingEdited(const QString &text)
