@@ -2,6 +2,7 @@
 #include "panels/panelundo.h"
 #include "panelkit.h"
 
+#include <QImage>
 #include <QUndoStack>
 
 TEST(ToolContext, PlacesPanelsAndTheFontPanelPerSelection)
@@ -206,4 +207,35 @@ TEST_F(PanelsTest, GuestbookPanelWritesItsSettingsIntoTheGuestbook)
     ASSERT_EQ(changes.size(), 1);
     changes.first().undo();
     EXPECT_EQ(doc.Gbook.GbCa(6), "Администратор");
+}
+
+TEST_F(PanelsTest, ButtonPanelDrivesTheCurrentPagesButton)
+{
+    QImage face(60, 20, QImage::Format_RGB32);
+    face.fill(Qt::darkCyan);
+    site.writeBytes("Buttons/a.gif", {});
+    ASSERT_TRUE(face.save(site.path("Buttons/a.gif"), "PNG"));
+    tools.buttons.start(site.paths().buttons());
+    ASSERT_EQ(tools.buttons.entries().size(), 1);
+
+    tools.useButtonsReleased();
+    ASSERT_TRUE(doc.menu.ButtonsMode);
+    EXPECT_TRUE(doc.menu.buttonSwitch.pressed);
+    const ToolContext c = *tools.select(ToolSelection::menu(), true);
+    EXPECT_EQ(c.panel, ToolContext::Panel::Buttons);
+
+    // Before a picture is chosen the shift changes nothing.
+    tools.buttons.leftChanged(tools.buttons.Bt_Left() + 100);
+    EXPECT_TRUE(changes.isEmpty());
+
+    tools.buttons.pictureChosen(0);
+    ASSERT_NE(doc.menu.currentButton(), nullptr);
+    EXPECT_FALSE(doc.menu.currentButton()->picture.isNull());
+    EXPECT_EQ(tools.buttons.Bt_Top(), doc.menu.NewButtonTop);
+    EXPECT_TRUE(host.warnings.isEmpty()) << host.warnings.join(' ').toStdString();
+
+    tools.buttons.topChanged(tools.buttons.top.arrow(true));
+    EXPECT_EQ(doc.menu.currentButton()->Top, float(tools.buttons.Bt_Top()));
+    tools.buttons.widthChanged(900);
+    EXPECT_EQ(doc.menu.currentButton()->Width, 900.0f);
 }
