@@ -55,6 +55,7 @@ TEST_F(PanelsTest, SelectingAnElementNeverWritesIntoIt)
     tools.label.runClicked(true);
     tools.pict.loadProportion(true);
     tools.pict.pPic_PicHt = 700;
+    tools.pict.sizeChanged(900);
     textWindow().T_Txt_Weidth = 4000;
 
     for (ElementKind kind : AllElementKinds) {
@@ -69,6 +70,7 @@ TEST_F(PanelsTest, SelectingAnElementNeverWritesIntoIt)
     EXPECT_EQ(tools.txt.pTxt_Width(), 4000);
     EXPECT_EQ(pictureText().F_Txt_PozRt, 0);
     EXPECT_FALSE(picture().JpNOprop);
+    EXPECT_EQ(tools.pict.size.value, picture().B_Size);  // the next arrow starts from this picture
     EXPECT_FALSE(textLine().L_Run);
     EXPECT_EQ(banner().B_Txt_Left, tools.bun.pBun_HdLft());
     EXPECT_GT(host.scrollChecks, 0);
