@@ -154,6 +154,7 @@ bool ElementPicture::load(const QString &path)
             return false;
         m_frames = std::move(*frames);
         m_source = QImage();
+        m_pending.reset();
         m_bitmap = m_frames.first().image;
         m_displayed = info->size;
     } else {
@@ -162,6 +163,7 @@ bool ElementPicture::load(const QString &path)
             return false;
         m_frames.clear();
         m_source = *still;
+        m_pending.reset();
         m_bitmap = m_source;
         m_displayed = m_source.size();
     }
@@ -210,20 +212,29 @@ bool ElementPicture::reencode(ReencodeOrder order)
         return true;
     if (!canRelayout() || m_displayed.isEmpty() || !ensureSourceCovers(m_displayed))
         return false;
-    QImage image = resample(m_source, m_displayed);
-    if (order == ReencodeOrder::ResampleThenReduce)
-        image = resample(image, m_displayed);
-    image = reduceColours(image);
-    if (order == ReencodeOrder::ReduceThenResample)
-        image = resample(image, m_displayed);
-    if (image.isNull())
-        return false;
-    m_bitmap = image;
+    m_pending = PendingReencode{m_source, m_displayed, order};
     return true;
+}
+
+void ElementPicture::settle() const
+{
+    if (!m_pending)
+        return;
+    const PendingReencode pending = std::move(*m_pending);
+    m_pending.reset();
+    QImage image = resample(pending.source, pending.size);
+    if (pending.order == ReencodeOrder::ResampleThenReduce)
+        image = resample(image, pending.size);
+    image = reduceColours(image);
+    if (pending.order == ReencodeOrder::ReduceThenResample)
+        image = resample(image, pending.size);
+    if (!image.isNull())
+        m_bitmap = image;
 }
 
 void ElementPicture::stretch()
 {
+    settle();
     if (animated() || m_path.isEmpty() || m_bitmap.isNull() || m_displayed.isEmpty())
         return;
     m_bitmap = resample(m_bitmap, m_displayed);
@@ -231,6 +242,7 @@ void ElementPicture::stretch()
 
 WriteResult ElementPicture::writeImage(const QString &target, WriteResize resizeMode)
 {
+    settle();
     if (m_bitmap.isNull())
         return WriteResult::Failed;
     const int dw = std::abs(m_displayed.width() - m_bitmap.width());

@@ -169,7 +169,12 @@ public:
     // order. Decodes the file again only when the kept pixels are smaller than
     // the displayed size and the file has more. Does nothing for an
     // animation; false when canRelayout() is false, the displayed size is
-    // empty or a step fails (the bitmap then stays as it was).
+    // empty or the new decode fails (the bitmap then stays as it was).
+    //
+    // The resampling and the colour reduction are deferred until the bitmap is
+    // next needed (bitmap(), bitmapSize(), stretch(), writeImage()), so that
+    // laying out a whole page only records sizes; the deferred result is the
+    // one an immediate re-encode would give, from the same kept pixels.
     bool reencode(ReencodeOrder order);
 
     // Resamples a still picture's bitmap to the displayed size; does nothing
@@ -186,9 +191,13 @@ public:
     WriteResult writeImage(const QString &target, WriteResize resize);
 
     // The canvas bitmap: 8 bits per pixel after reencode(); an animation's
-    // first page.
-    const QImage &bitmap() const { return m_bitmap; }
-    QSize bitmapSize() const { return m_bitmap.size(); }
+    // first page. Completes a deferred re-encode first.
+    const QImage &bitmap() const
+    {
+        settle();
+        return m_bitmap;
+    }
+    QSize bitmapSize() const { return bitmap().size(); }
 
     // All pages of an animation (empty for a still picture).
     const QList<Frame> &frames() const { return m_frames; }
@@ -197,13 +206,26 @@ private:
     // Decodes the chosen file again at a larger scale when the kept pixels are
     // fewer than the size asked for and the file has more.
     bool ensureSourceCovers(QSize size);
+    // Carries out a deferred re-encode, if any. When a step fails the bitmap
+    // stays as it was.
+    void settle() const;
+
+    // A re-encode asked for and not yet carried out: the kept pixels and the
+    // displayed size at the time, and the order of the steps.
+    struct PendingReencode
+    {
+        QImage source;
+        QSize size;
+        ReencodeOrder order;
+    };
 
     QString m_path;
     QString m_sourcePath;  // the file the kept pixels were decoded from
     FileInfo m_info;
     QImage m_source;       // decoded first page, possibly at reduced scale
     QList<Frame> m_frames; // animation pages
-    QImage m_bitmap;       // what the canvas shows and the writer writes
+    mutable QImage m_bitmap;  // what the canvas shows and the writer writes
+    mutable std::optional<PendingReencode> m_pending;
     QSize m_displayed;
 };
 

@@ -267,3 +267,79 @@ TEST(ElementPictureWriting, PlainResizeKeepsThePalette)
     EXPECT_NE(resampled.bitmap().format(), QImage::Format_Indexed8);
     EXPECT_EQ(resampled.bitmapSize(), QSize(150, 100));
 }
+
+// The re-encode is carried out when the bitmap is next needed. What is then
+// shown and written must be what re-encoding at once gave: the kept pixels and
+// the displayed size of the re-encode, whatever happened to the element after.
+TEST(ElementPictureLayout, DeferredReencodeWritesTheSameBytes)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        ReencodeOrder order;
+        QList<QSize> reencodedAt;  // re-encodes in a row; the last one counts
+        QSize writtenAt;           // displayed size at the write
+        WriteResize resize;
+    };
+    const auto R2R = ReencodeOrder::ReduceThenResample;
+    const auto RR = ReencodeOrder::ResampleThenReduce;
+    const QByteArray gif = photoGif({300, 200});
+    const QByteArray png = fixtures::encode(fixtures::photo({300, 200}), "png");
+    const QByteArray jpeg = photoJpeg({160, 90});
+    const QList<Case> cases{
+        {"a.gif", gif, R2R, {{200, 133}}, {200, 133}, WriteResize::Plain},
+        {"b.gif", gif, RR, {{200, 133}}, {200, 133}, WriteResize::Resample},
+        {"c.gif", gif, R2R, {{120, 80}, {240, 160}}, {240, 160}, WriteResize::Plain},
+        {"d.gif", gif, R2R, {{200, 133}}, {150, 90}, WriteResize::Plain},  // resized after the re-encode
+        {"e.png", png, RR, {{90, 60}}, {70, 50}, WriteResize::Resample},
+        {"f.jpg", jpeg, R2R, {{96, 54}}, {96, 54}, WriteResize::Resample},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSite site;
+        site.writeBytes(c.name, c.bytes);
+        ElementPicture picture;
+        ASSERT_TRUE(picture.load(site.path(c.name)));
+        for (const QSize size : c.reencodedAt) {
+            picture.setDisplayedSize(size);
+            ASSERT_TRUE(picture.reencode(c.order));
+        }
+        picture.setDisplayedSize(c.writtenAt);
+        ASSERT_EQ(picture.writeImage(site.path("WF/Pic1.1"), c.resize), WriteResult::Gif);
+
+        // The same steps done by hand on the file's pixels.
+        const auto source = loadStill(site.path(c.name));
+        ASSERT_TRUE(source);
+        const QSize at = c.reencodedAt.last();
+        QImage expected = resample(*source, at);
+        if (c.order == RR)
+            expected = resample(expected, at);
+        expected = reduceColours(expected);
+        if (c.order == R2R)
+            expected = resample(expected, at);
+        expected = c.resize == WriteResize::Plain ? resize(expected, c.writtenAt) : resample(expected, c.writtenAt);
+        ASSERT_TRUE(writeGif(site.path("reference.gif"), expected));
+        EXPECT_EQ(site.readBytes("WF/Pic1.1"), site.readBytes("reference.gif"));
+        EXPECT_EQ(picture.bitmap(), expected);
+    }
+}
+
+// A re-encode still waiting when another file is chosen is dropped with the
+// old pixels; one waiting when the element is copied is carried out by each copy.
+TEST(ElementPictureLayout, DeferredReencodeFollowsTheChosenFile)
+{
+    TestSite site;
+    site.writeBytes("first.gif", photoGif({300, 200}));
+    site.writeBytes("second.png", fixtures::encode(fixtures::photo({40, 60}), "png"));
+    ElementPicture picture;
+    ASSERT_TRUE(picture.load(site.path("first.gif")));
+    ASSERT_TRUE(picture.fit(200));
+    ASSERT_TRUE(picture.reencode(ReencodeOrder::ReduceThenResample));
+    const ElementPicture copy = picture;
+    ASSERT_TRUE(picture.load(site.path("second.png")));
+    EXPECT_EQ(picture.bitmapSize(), QSize(40, 60));
+    EXPECT_NE(picture.bitmap().format(), QImage::Format_Indexed8);
+    EXPECT_EQ(copy.bitmapSize(), QSize(200, 133));
+    EXPECT_EQ(copy.bitmap().format(), QImage::Format_Indexed8);
+}
