@@ -176,6 +176,7 @@ int main(int argc, char **argv)
         const double cpuStart = cpuMs();
         element.fit(i % 2 ? FittingSize : FittingSize + 40);
         element.reencode(imaging::ReencodeOrder::ReduceThenResample);
+        element.bitmap();  // the re-encode is done when the canvas asks for the bitmap
         relayout.push_back(timer.nsecsElapsed() / 1e6);
         relayoutCpu.push_back(cpuMs() - cpuStart);
     }

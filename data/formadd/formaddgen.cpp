@@ -128,6 +128,8 @@ void guestbook(QPainter &p)
 
 int main(int argc, char **argv)
 {
+    // The build runs without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     if (argc != 2) {

@@ -41,7 +41,7 @@ public:
                                           + QLatin1String(menutexts::ButtonPicturePrefix)
                                           + QString::number(n)
                                           + u" border=\"0\" style=\"position: absolute; top:"_s),
-                                b.Top, b.Left, " px \" > </a>"});
+                                b.Top, b.Left, "px \" > </a>"});
             } else {
                 const TextLink &l = menu.LbLinks[n];
                 if (!l.Visible)
@@ -49,7 +49,7 @@ public:
                 const int percent = textforms::roundHalfEven(double(l.FontSize) - 2) * 10;
                 links.append({htmlBytes(u"<a href=\""_s + file + u"\" style=\" position: absolute; top:"_s),
                               l.Top, l.Left,
-                              htmlBytes(u" px; font: "_s + QString::number(percent) + u"%; color: "_s
+                              htmlBytes(u"px; font: "_s + QString::number(percent) + u"%; color: "_s
                                         + platformcolor::toHtmlHex(l.ForeColor) + u"; font-family:"_s
                                         + l.FontName + fragment::styleSuffix(l.FontBold, l.FontItalic)
                                         + u" \">"_s + menu.lists.MenuLinkHtml.value(n) + u" </a>"_s)});
@@ -58,12 +58,14 @@ public:
         m_items += links;  // buttons first, then links
     }
 
+    // Lengths are written as "40px": a blank before the unit is not CSS, and a
+    // browser would drop the place and stack the menu at the page margin.
     QByteArray forPage(const MenuPlace &place) const
     {
         const QString colour = place.menuColor == u"window" ? place.pageColor : place.menuColor;
         QByteArray out = "<table border=\"0\" bgcolor=" + htmlBytes(colour)
                          + "  style=\" position: absolute; width:" + QByteArray::number(m_width)
-                         + " px; height: " + QByteArray::number(m_height)
+                         + "px; height: " + QByteArray::number(m_height)
                          + "px; left: " + QByteArray::number(px(place.left))
                          + "px; top:" + QByteArray::number(px(place.top) + 70)
                          + "px \"><tr><td></td></tr></table>";

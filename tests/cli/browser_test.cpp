@@ -103,11 +103,8 @@ TEST(PagesInBrowser, BodyScriptWritesTheElementsAtTheirPlaces)
         const QList<Box> shown = probedBoxes(dom);
         ASSERT_EQ(shown.size(), elements.size() + menuItems.size()) << number;
         EXPECT_EQ(shown.mid(0, elements.size()), elements) << "page " << number;
-        // The menu follows the elements; its items stand at their heights.
-        for (qsizetype i = 0; i < menuItems.size(); ++i) {
-            EXPECT_EQ(shown[elements.size() + i].tag, menuItems[i].tag);
-            EXPECT_EQ(shown[elements.size() + i].top, menuItems[i].top);
-        }
+        // The menu follows the elements, its items at their places.
+        EXPECT_EQ(shown.mid(elements.size()), menuItems) << "page " << number;
         // The decoded markup became elements, Cyrillic text included.
         if (number == 1) {
             // The picture dropped at 6600, 3600 twips: 440 px across, 240 px

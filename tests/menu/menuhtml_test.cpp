@@ -49,9 +49,9 @@ TEST(MenuHtml, FrameAndLinkStandWhereThePageFileAndTheItemSay)
     menu.Frame1.Height = 900;
 
     EXPECT_EQ(SaveHTML_Menu(menu, {300, 600, u"LemonChiffon"_s, u"White"_s}),
-              textfile::toCp1251(u"<table border=\"0\" bgcolor=LemonChiffon  style=\" position: absolute; width:100 px; "
+              textfile::toCp1251(u"<table border=\"0\" bgcolor=LemonChiffon  style=\" position: absolute; width:100px; "
               "height: 60px; left: 20px; top:110px \"><tr><td></td></tr></table>"
-              "<a href=\"3.html\" style=\" position: absolute; top:126px; left:36 px; font: 100%; "
+              "<a href=\"3.html\" style=\" position: absolute; top:126px; left:36px; font: 100%; "
               "color: #FF0000; font-family:Arial; font-weight: bold  \">Цены </a>"_s));
 }
 
@@ -96,7 +96,7 @@ TEST(MenuHtml, ButtonsComeBeforeLinksAndHiddenItemsAreLeftOut)
 
     const QString markup = textfile::fromCp1251(SaveHTML_Menu(menu, {300, 600, u"Aqua"_s, u"White"_s}));
     const QString button = u"<a href=2.html> <img src=  Btn.2 border=\"0\" style=\"position: absolute; "
-                           "top:156px; left:36 px \" > </a>"_s;
+                           "top:156px; left:36px \" > </a>"_s;
     EXPECT_TRUE(markup.contains(button)) << markup.toStdString();
     EXPECT_LT(markup.indexOf(button), markup.indexOf(u"<a href=\"index.html\""_s));
     EXPECT_FALSE(markup.contains(u"\"2.html\""_s));  // page 2's hidden text link
