@@ -44,15 +44,15 @@ AddElementDialog::AddElementDialog(const SitePaths &paths, QWidget *parent)
     setFixedSize(twips::toPx(editorwindowlayout::AddDialogSize));
 
     for (int i = 0; i < Count; ++i) {
-        const FrameSpec &spec = Frames[i];
+        const FrameSpec &entry = Frames[i];
         auto *frame = new QFrame(this);
         frame->setObjectName(QStringLiteral("Frame%1").arg(i + 1));
         frame->setFrameShape(QFrame::Box);
         setBackground(frame, Qt::white);
         frame->setCursor(Qt::PointingHandCursor);
-        placeTwips(frame, editorwindowlayout::addFrame(spec.column, spec.row));
+        placeTwips(frame, editorwindowlayout::addFrame(entry.column, entry.row));
 
-        auto *caption = new QLabel(QString::fromUtf16(spec.caption), frame);
+        auto *caption = new QLabel(QString::fromUtf16(entry.caption), frame);
         caption->setAlignment(Qt::AlignCenter);
         caption->setFont(skinFont(8.25, true));
         caption->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -64,7 +64,7 @@ AddElementDialog::AddElementDialog(const SitePaths &paths, QWidget *parent)
         placeTwips(picture, editorwindowlayout::AddFramePicture);
 
         picture->installEventFilter(this);
-        if (spec.frameReacts)
+        if (entry.frameReacts)
             frame->installEventFilter(this);
         m_frames[size_t(i)] = frame;
         m_pictures[size_t(i)] = picture;

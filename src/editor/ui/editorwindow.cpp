@@ -109,22 +109,22 @@ EditorWindow::~EditorWindow()
 void EditorWindow::buildToolbar()
 {
     for (size_t i = 0; i < m_buttons.size(); ++i) {
-        const ToolbarSpec &spec = Toolbar[i];
+        const ToolbarSpec &entry = Toolbar[i];
         auto *picture = new PictureButton(skinFolder(), this);
-        picture->setObjectName(spec.picture);
-        if (spec.pressed)
-            picture->setFaces(spec.released, spec.pressed);
+        picture->setObjectName(entry.picture);
+        if (entry.pressed)
+            picture->setFaces(entry.released, entry.pressed);
         else
-            picture->setFace(spec.released);
-        auto *label = new ButtonLabel(QString::fromUtf16(spec.caption), picture, this);
-        label->setObjectName(spec.label);
+            picture->setFace(entry.released);
+        auto *label = new ButtonLabel(QString::fromUtf16(entry.caption), picture, this);
+        label->setObjectName(entry.label);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(skinFont(8.25, true));
-        if (spec.tip) {
-            picture->setToolTip(QString::fromUtf16(spec.tip));
-            label->setToolTip(QString::fromUtf16(spec.tip));
+        if (entry.tip) {
+            picture->setToolTip(QString::fromUtf16(entry.tip));
+            label->setToolTip(QString::fromUtf16(entry.tip));
         }
-        const QRect place{{spec.left, 0}, layout::ToolbarButton};
+        const QRect place{{entry.left, 0}, layout::ToolbarButton};
         placeTwips(picture, place);
         placeTwips(label, place);
         m_buttons[i] = picture;

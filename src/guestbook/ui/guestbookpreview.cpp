@@ -21,9 +21,9 @@ QRect pixels(const GbBox &box)
     return {twips::toPx(box.left), twips::toPx(box.top), twips::toPx(box.width), twips::toPx(box.height)};
 }
 
-QFont fontOf(const GbFontSpec &spec)
+QFont fontOf(const GbFontSpec &font)
 {
-    return fonts::layoutFont(spec.family, spec.points, spec.bold, false);
+    return fonts::layoutFont(font.family, font.points, font.bold, false);
 }
 
 void colour(QWidget *w, quint32 back, quint32 text)
