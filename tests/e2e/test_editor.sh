@@ -17,19 +17,7 @@ fail() {
     exit 1
 }
 
-# Waits (up to $2 seconds) for a visible window whose whole name is $1; prints its id.
-wait_for_window() {
-    local id
-    for _ in $(seq 1 $(($2 * 5))); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.2
-    done
-    return 1
-}
+source "$(dirname "$0")/lib.sh"
 
 wait_gone() {
     for _ in $(seq 1 $(($2 * 5))); do
@@ -209,15 +197,4 @@ if [ "${2:-}" = "--inside" ]; then
 fi
 
 [ -x "$PROGRAM" ] || fail "$PROGRAM is missing"
-SITE=$(mktemp -d)
-cleanup() {
-    [ -n "${XVFB_PID:-}" ] && kill -- -"$XVFB_PID" 2>/dev/null
-    rm -rf "$SITE"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-setsid xvfb-run -a -n $((100 + RANDOM % 800)) -s '-screen 0 1280x1024x24' \
-    bash "$0" "$BUILD" --inside "$SITE" &
-XVFB_PID=$!
-wait "$XVFB_PID"
+run_on_virtual_screen "$0" "$BUILD"

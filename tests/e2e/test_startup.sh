@@ -14,19 +14,7 @@ fail() {
     exit 1
 }
 
-# Waits (up to $2 seconds) for a visible window whose whole name is $1; prints its id.
-wait_for_window() {
-    local id
-    for _ in $(seq 1 $(($2 * 5))); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.2
-    done
-    return 1
-}
+source "$(dirname "$0")/lib.sh"
 
 window_position() {
     xdotool getwindowgeometry "$1" | awk '/Position:/ { print $2 }' | cut -d' ' -f1
@@ -87,17 +75,4 @@ fi
 env -u DISPLAY "$PROGRAM" --help | grep -q -- "--root" || fail "--help does not describe --root"
 QT_QPA_PLATFORM=offscreen "$PROGRAM" --no-such-option 2>/dev/null
 [ $? -eq 2 ] || fail "an unknown option is not refused with status 2"
-SITE=$(mktemp -d)
-cleanup() {
-    [ -n "${XVFB_PID:-}" ] && kill -- -"$XVFB_PID" 2>/dev/null
-    rm -rf "$SITE"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-# xvfb-run in a session of its own, so that everything it started can be ended together;
-# the display number starts at a random place so that parallel runs do not meet.
-setsid xvfb-run -a -n $((100 + RANDOM % 800)) -s '-screen 0 1280x1024x24' \
-    bash "$0" "$BUILD" --inside "$SITE" &
-XVFB_PID=$!
-wait "$XVFB_PID"
+run_on_virtual_screen "$0" "$BUILD"
