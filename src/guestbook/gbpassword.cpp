@@ -4,6 +4,7 @@
 
 #include <crypt.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -39,6 +40,12 @@ bool matches(const QByteArray &password, const QByteArray &hashText)
     for (size_t i = 0; i < n; ++i)
         diff |= static_cast<unsigned char>(out[i] ^ hashText[qsizetype(i)]);
     return diff == 0;
+}
+
+bool typable(const QString &password)
+{
+    return std::all_of(password.cbegin(), password.cend(),
+                       [](QChar c) { return c.isLetterOrNumber(); });
 }
 
 QByteArray scriptBytes(const QString &password)

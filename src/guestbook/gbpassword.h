@@ -15,6 +15,10 @@ namespace gbpassword {
 // The script compares the first 8 bytes of the Windows-1251 password.
 constexpr int MaxLength = 8;
 
+// Whether a password can be typed into the script's password fields, which
+// ignore the key presses of punctuation: letters and digits only.
+bool typable(const QString &password);
+
 // bcrypt hash ("$2y$" form) of a password; nothing when the system cannot make one.
 std::optional<QByteArray> hash(const QByteArray &password);
 // Whether a password matches a hash made by hash().

@@ -104,6 +104,8 @@ QString GuestbookPanel::setAdminPassword(const SitePaths &paths, const QString &
         *ok = false;
     if (password.isEmpty())
         return QString::fromUtf16(guestbooktexts::PasswordEmpty);
+    if (!gbpassword::typable(password))
+        return QString::fromUtf16(guestbooktexts::PasswordNotTypable);
     if (password != repeat)
         return QString::fromUtf16(guestbooktexts::PasswordMismatch);
     QString error;

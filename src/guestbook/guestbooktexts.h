@@ -46,5 +46,7 @@ inline constexpr char16_t PasswordSet[] =
     u"Пароль администратора сохранён в файле WF/passwd.php.\r\n"
     u"Передайте сайт на сервер, чтобы пароль начал действовать.";
 inline constexpr char16_t PasswordWriteFailed[] = u"Не удалось записать файл ";
+inline constexpr char16_t PasswordNotTypable[] = u"Пароль может состоять только из букв и цифр.";
+inline constexpr char16_t SetPasswordButton[] = u"Установить пароль";
 
 }  // namespace guestbooktexts

@@ -276,6 +276,10 @@ TEST(GuestbookPassword, PanelWritesOnlyTheHash)
     EXPECT_FALSE(ok);
     EXPECT_EQ(GuestbookPanel::setAdminPassword(site.paths(), "abc", "abd", &ok),
               text(guestbooktexts::PasswordMismatch));
+    // The script's login field ignores punctuation keys: such a password could never be typed there.
+    EXPECT_EQ(GuestbookPanel::setAdminPassword(site.paths(), "abc.d", "abc.d", &ok),
+              text(guestbooktexts::PasswordNotTypable));
+    EXPECT_FALSE(ok);
     EXPECT_FALSE(textfile::exists(site.path("WF/passwd.php")));
 
     EXPECT_EQ(GuestbookPanel::setAdminPassword(site.paths(), "Пароль12", "Пароль12", &ok),
