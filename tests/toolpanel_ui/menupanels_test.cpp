@@ -68,6 +68,24 @@ TEST_F(ButtonPanelWidgetTest, ListsTheFoldersLowerCaseGifAndPassesTheChoice)
     EXPECT_EQ(widget.pictureList()->count(), 0);
 }
 
+TEST_F(ButtonPanelWidgetTest, AReloadedFolderShowsItsNewPictures)
+{
+    const auto iconColour = [this] {
+        return widget.pictureList()->itemIcon(0).pixmap(QSize(30, 12)).toImage().pixelColor(5, 5);
+    };
+    model.start(site.paths().buttons());
+    widget.refresh();
+    EXPECT_EQ(iconColour(), QColor(Qt::blue));
+
+    QImage green(30, 12, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    green.save(site.path("Buttons/a.gif"), "PNG");
+    model.Bt_Load(site.paths().buttons());
+    widget.refresh();
+    ASSERT_EQ(widget.pictureList()->count(), 1);
+    EXPECT_EQ(iconColour(), QColor(Qt::green)) << "same file name, new picture";
+}
+
 TEST_F(ButtonPanelWidgetTest, GroupsShowOnlyWhileSwitchedOn)
 {
     EXPECT_TRUE(widget.sizeGroup()->isHidden());

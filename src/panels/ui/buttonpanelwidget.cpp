@@ -17,6 +17,9 @@ namespace {
 
 QString text(const char16_t *t) { return QString::fromUtf16(t); }
 
+// Where a list entry keeps the identity of its picture.
+constexpr int PictureRole = Qt::UserRole + 1;
+
 // The largest picture an entry of the list shows, pixels; larger ones shrink.
 constexpr QSize EntryPicture{100, 20};
 
@@ -97,13 +100,17 @@ void ButtonPanelWidget::fillPictureList()
 {
     const QSignalBlocker block(m_pictures);
     const QList<ButtonPanel::Entry> &entries = m_model.entries();
+    // The list is rebuilt only when the model read another folder listing.
     bool same = m_pictures->count() == entries.size();
     for (int i = 0; same && i < entries.size(); ++i)
-        same = m_pictures->itemData(i).toString() == entries.at(i).key;
+        same = m_pictures->itemData(i).toString() == entries.at(i).key &&
+               m_pictures->itemData(i, PictureRole).toLongLong() == entries.at(i).picture.cacheKey();
     if (!same) {
         m_pictures->clear();
-        for (const ButtonPanel::Entry &entry : entries)
+        for (const ButtonPanel::Entry &entry : entries) {
             m_pictures->addItem(QIcon(QPixmap::fromImage(entry.picture)), entry.text, entry.key);
+            m_pictures->setItemData(m_pictures->count() - 1, entry.picture.cacheKey(), PictureRole);
+        }
     }
     m_pictures->setCurrentIndex(m_pictures->findData(m_model.Bt_Picture));
 }
