@@ -1,0 +1,156 @@
+// The shipped templates, their captions and previews and the PIC pictures, as
+// the build laid them out: every template opens as a new page without damage
+// and with its pictures, and the gallery finds what it shows.
+#include "testsite.h"
+
+#include "app/textfile.h"
+#include "editor/pagefile.h"
+#include "elements/imaging.h"
+#include "menu/menumodel.h"
+#include "site/templatecatalog.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TemplateId
+{
+    int collection;
+    int index;
+    QString name() const { return QStringLiteral("Tmp%1_%2").arg(collection).arg(index); }
+};
+
+// Every template the build wrote into TLS.
+QList<TemplateId> shippedTemplates()
+{
+    static const QRegularExpression pattern(QStringLiteral("^Tmp(\\d+)_(\\d+)$"));
+    QList<TemplateId> found;
+    for (const QString &file : QDir(TestSite::buildDir() + "/TLS").entryList(QDir::Files, QDir::Name)) {
+        const QRegularExpressionMatch match = pattern.match(file);
+        if (match.hasMatch())
+            found.append({match.captured(1).toInt(), match.captured(2).toInt()});
+    }
+    return found;
+}
+
+class NoMenuQuestions : public MenuHost
+{
+public:
+    bool confirmButtonRemoval() override { return false; }
+    void showSelectionPanels() override {}
+    void showButtonTools() override {}
+};
+
+const QString PictureLinePrefix = QStringLiteral("Shablon\\");
+
+}  // namespace
+
+// Collection 0 is always shown; every collection shipped holds at least six
+// templates and its template 0, without which the gallery hides it.
+TEST(Templates, EveryCollectionHoldsAtLeastSixTemplatesFromTemplateZero)
+{
+    const SitePaths shipped(TestSite::buildDir());
+    QMap<int, QList<int>> byCollection;
+    for (const TemplateId &t : shippedTemplates()) {
+        EXPECT_LT(t.collection, templatecatalog::Collections) << t.name().toStdString();
+        EXPECT_LT(t.index, templatecatalog::TemplatesPerCollection) << t.name().toStdString();
+        byCollection[t.collection].append(t.index);
+    }
+    ASSERT_TRUE(byCollection.contains(0));
+    for (auto it = byCollection.cbegin(); it != byCollection.cend(); ++it) {
+        EXPECT_GE(it.value().size(), 6) << "collection " << it.key();
+        EXPECT_TRUE(templatecatalog::collectionExists(shipped, it.key())) << "collection " << it.key();
+    }
+}
+
+// Opened as the gallery opens it (a new page with its menu entry), every
+// template reads to its end, shows each picture it names from PIC, and brings
+// the title and first keyword the save asks for.
+TEST(Templates, EveryTemplateOpensAsANewPageWithItsPictures)
+{
+    const QList<TemplateId> templates = shippedTemplates();
+    ASSERT_FALSE(templates.isEmpty());
+    TestSite site(true);
+    NoMenuQuestions menuHost;
+    for (const TemplateId &t : templates) {
+        SCOPED_TRACE(t.name().toStdString());
+        const QString path = site.paths().templateFile(t.collection, t.index);
+        const auto text = textfile::readUtf16(path);
+        ASSERT_TRUE(text.has_value());
+        int named = 0;
+        for (const QString &line : textfile::splitLines(*text)) {
+            if (line.startsWith(PictureLinePrefix)) {
+                ++named;
+                EXPECT_TRUE(QFile::exists(site.paths().pic() + '/' + line.mid(PictureLinePrefix.size())))
+                    << line.toStdString();
+            }
+        }
+
+        PageDocument page(site.paths(), menuHost);
+        const PageOpen opened = openPage(page, 1, path);
+        EXPECT_FALSE(opened.page.damaged) << "line " << opened.page.line;
+        EXPECT_FALSE(page.visibleElements().isEmpty());
+        EXPECT_FALSE(page.PageTitle.isEmpty());
+        EXPECT_FALSE(page.PageKeyW[0].isEmpty());
+
+        int loaded = 0;
+        for (const ElementRef &ref : page.visibleElements())
+            page.visit(ref, [&](auto &element) {
+                if constexpr (requires { element.picture(); })
+                    loaded += element.picture().isLoaded() ? 1 : 0;
+            });
+        EXPECT_EQ(loaded, named);
+    }
+}
+
+TEST(Templates, CaptionsAreShortWindows1251Texts)
+{
+    const SitePaths shipped(TestSite::buildDir());
+    for (const TemplateId &t : shippedTemplates()) {
+        SCOPED_TRACE(t.name().toStdString());
+        const auto bytes = textfile::readBytes(shipped.templateCaption(t.collection, t.index));
+        ASSERT_TRUE(bytes.has_value());
+        const QString caption = textfile::fromCp1251(*bytes);
+        EXPECT_FALSE(caption.trimmed().isEmpty());
+        EXPECT_FALSE(caption.contains(QChar::ReplacementCharacter));
+        EXPECT_FALSE(bytes->startsWith("\xEF\xBB\xBF")) << "a UTF-8 byte-order mark";
+        EXPECT_TRUE(caption.contains(QRegularExpression(QStringLiteral("[А-Яа-яЁё]"))));
+        EXPECT_LE(caption.size(), 40);
+        EXPECT_EQ(templatecatalog::slot(shipped, t.collection, t.index).caption, caption);
+    }
+}
+
+// The gallery stretches each preview over 2685 x 3570 twips (179 x 238 pixels).
+TEST(Templates, PreviewsAreJpegsInThePreviewsProportion)
+{
+    const SitePaths shipped(TestSite::buildDir());
+    for (const TemplateId &t : shippedTemplates()) {
+        SCOPED_TRACE(t.name().toStdString());
+        QImageReader reader(shipped.templatePreview(t.collection, t.index));
+        EXPECT_EQ(reader.format(), "jpeg");
+        const QSize size = reader.size();
+        ASSERT_GE(size.width(), 179);
+        EXPECT_NEAR(double(size.width()) / size.height(), 179.0 / 238.0, 0.005);
+        EXPECT_FALSE(templatecatalog::slot(shipped, t.collection, t.index).inDevelopment);
+    }
+}
+
+// Every PIC picture is a JPEG or a GIF the picture elements read.
+TEST(Templates, PicPicturesAreJpegsAndGifsThePictureElementsRead)
+{
+    const QString folder = TestSite::buildDir() + "/PIC";
+    const QStringList names = textfile::listFiles(folder);
+    EXPECT_GE(names.size(), 20);
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const auto info = imaging::readFileInfo(folder + '/' + name);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(info->format, name.endsWith(".gif") ? QByteArray("gif") : QByteArray("jpeg"));
+        EXPECT_FALSE(info->animated);
+        EXPECT_TRUE(imaging::loadStill(folder + '/' + name).has_value());
+    }
+}
