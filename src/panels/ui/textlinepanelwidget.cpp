@@ -31,8 +31,8 @@ TextLinePanelWidget::TextLinePanelWidget(TextLinePanel &model, QWidget *parent)
                                m_linkPart);
     placeTwips(m_link, {90, 90, 2250, 930});
 
-    m_widthLabel = label("Label1", paneltexts::LineWidth, {90, 1005, 1200, 255}, this);
-    m_width = spinnerField(m_model.lineWidth, Qt::Horizontal, QString(), {1290, 960, 1050, 330},
+    m_widthLabel = label("Label1", paneltexts::LineWidth, {90, 930, 2280, 255}, this);
+    m_width = spinnerField(m_model.lineWidth, Qt::Horizontal, QString(), {90, 1200, 1200, 330},
                            this, changeOf(m_model, &TextLinePanel::lineWidthChanged));
     m_width->setObjectName("UpDown1");
 
