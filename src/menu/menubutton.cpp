@@ -6,6 +6,8 @@
 #include "menu/menutexts.h"
 #include "menu/textforms.h"
 
+#include <algorithm>
+
 namespace {
 
 // Size in pixels of a button measured in twips.
@@ -18,17 +20,43 @@ QSize pixelSize(const ButtonLink &button)
 // Puts the text colour into the picture's 8-bit palette before the caption is
 // drawn: entries 0 to 253 keep the picture's own colours, 254 is the text
 // colour and 255 the button's own colour; the pixels are mapped onto this
-// palette without dithering.
+// palette without dithering. Qt matches colours without their alpha, so the
+// transparent entry of a shaped button (its corners) is kept out of the
+// matching, and the transparent pixels are given it afterwards; otherwise
+// they would take the nearest opaque colour, and opaque pixels the
+// transparent one.
 QImage setPalette(const QImage &picture, QRgb textColour, QRgb buttonColour)
 {
     const QImage own = imaging::reduceColours(picture);
     if (own.isNull())
         return {};
     QList<QRgb> palette = own.colorTable().mid(0, 254);
+    const qsizetype clear = std::find_if(palette.cbegin(), palette.cend(), [](QRgb c) { return qAlpha(c) < 128; })
+                            - palette.cbegin();
     palette.append(textColour);
     palette.append(buttonColour);
-    return picture.convertToFormat(QImage::Format_Indexed8, palette,
-                                   Qt::ThresholdDither | Qt::AvoidDither);
+    const qsizetype textIndex = palette.size() - 2;
+    QList<QRgb> matching = palette;
+    const bool shaped = clear < textIndex;
+    if (shaped)
+        matching[clear] = textColour;
+    QImage mapped = picture.convertToFormat(QImage::Format_Indexed8, matching,
+                                            Qt::ThresholdDither | Qt::AvoidDither);
+    if (!shaped || mapped.isNull())
+        return mapped;
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *source = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        uchar *target = mapped.scanLine(y);
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(source[x]) < 128)
+                target[x] = uchar(clear);
+            else if (target[x] == clear)
+                target[x] = uchar(textIndex);
+        }
+    }
+    mapped.setColorTable(palette);
+    return mapped;
 }
 
 }  // namespace
