@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "panels/ui/panelwidget.h"
 
 class ButtonPanel;
 class QComboBox;
@@ -12,7 +12,7 @@ class SpinnerField;
 // its picture and running number), the size group (height, width) and the
 // shift group (left, top), which show only while the model says so; the hint
 // to choose a picture shows otherwise.
-class ButtonPanelWidget : public QWidget
+class ButtonPanelWidget : public PanelWidget
 {
     Q_OBJECT
 public:
@@ -22,7 +22,7 @@ public:
 
     // Shows the model's controls (rebuilding the picture list when the model's
     // list changed), raising nothing.
-    void refresh();
+    void refresh() override;
 
     QComboBox *pictureList() const { return m_pictures; }
     QGroupBox *sizeGroup() const { return m_sizeGroup; }
@@ -33,12 +33,8 @@ public:
     SpinnerField *leftField() const { return m_left; }
     SpinnerField *topField() const { return m_top; }
 
-signals:
-    void acted();
-
 private:
     void fillPictureList();
-    void actionDone();
 
     ButtonPanel &m_model;
     QComboBox *m_pictures;

@@ -1,13 +1,11 @@
 #include "panels/ui/fontpanelwidget.h"
 
-#include "app/platformcolor.h"
-#include "app/twips.h"
 #include "app/ui/updown.h"
 #include "app/ui/widgets.h"
 #include "elements/fonts.h"
 #include "panels/fontpanel.h"
 #include "panels/paneltexts.h"
-#include "panels/toolwindowlayout.h"
+#include "panels/ui/panelparts.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -20,12 +18,13 @@ QString text(const char16_t *t) { return QString::fromUtf16(t); }
 
 }  // namespace
 
+using namespace panelparts;
+
 FontPanelWidget::FontPanelWidget(FontPanel &model, QWidget *parent)
-    : QWidget(parent), m_model(model)
+    : PanelWidget(parent), m_model(model)
 {
-    setBackground(this, platformcolor::toQColor(toolwindowlayout::BackColor));
+    dress(this, SizeTwips);
     setFont(skinFont(8.25, false, QStringLiteral("Tahoma")));
-    resize(twips::toPx(SizeTwips));
 
     m_list = new QListWidget(this);
     m_list->setObjectName("List1");
@@ -41,34 +40,28 @@ FontPanelWidget::FontPanelWidget(FontPanel &model, QWidget *parent)
         actionDone();
     });
 
-    m_bold = new QCheckBox(text(paneltexts::FontBold), this);
-    m_bold->setObjectName("Check1");
+    m_bold = checkBox("Check1", paneltexts::FontBold, {60, 780, 1095, 255}, this);
     m_bold->setToolTip(text(paneltexts::FontBoldTip));
     m_bold->setFont(skinFont(8.25, true, QStringLiteral("Tahoma")));
-    placeTwips(m_bold, {60, 780, 1095, 255});
     connect(m_bold, &QCheckBox::clicked, this, [this](bool ticked) {
         m_model.boldClicked(ticked);
         actionDone();
     });
 
-    m_italic = new QCheckBox(text(paneltexts::FontItalic), this);
-    m_italic->setObjectName("Check2");
+    m_italic = checkBox("Check2", paneltexts::FontItalic, {60, 1020, 1215, 255}, this);
     m_italic->setToolTip(text(paneltexts::FontItalicTip));
     QFont italic = skinFont(8.25, false, QStringLiteral("Arial"));
     italic.setItalic(true);
     m_italic->setFont(italic);
-    placeTwips(m_italic, {60, 1020, 1215, 255});
     connect(m_italic, &QCheckBox::clicked, this, [this](bool ticked) {
         m_model.italicClicked(ticked);
         actionDone();
     });
 
-    m_sizeLabel = new QLabel(this);
-    m_sizeLabel->setObjectName("Label1");
-    m_sizeLabel->setAlignment(Qt::AlignCenter);
     // Wider to the left than its place on the form, so that "Размер" fits in the
     // substitute fonts.
-    placeTwips(m_sizeLabel, {1305, 780, 690, 495});
+    m_sizeLabel = label("Label1", u"", {1305, 780, 690, 495}, this);
+    m_sizeLabel->setAlignment(Qt::AlignCenter);
 
     m_spinner = new UpDown(Qt::Vertical, this);
     m_spinner->setObjectName("UpDown1");
@@ -92,10 +85,4 @@ void FontPanelWidget::refresh()
     m_sizeLabel->setText(m_model.sizeLabel());
     m_bold->setChecked(m_model.boldBox());
     m_italic->setChecked(m_model.italicBox());
-}
-
-void FontPanelWidget::actionDone()
-{
-    refresh();
-    emit acted();
 }

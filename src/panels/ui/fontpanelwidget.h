@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "panels/ui/panelwidget.h"
 
 class FontPanel;
 class QCheckBox;
@@ -10,7 +10,7 @@ class UpDown;
 
 // W_PanFont on the tool window: the list of the ten fonts (each in its own
 // face), bold and italic boxes, and the size spinner with its percentage.
-class FontPanelWidget : public QWidget
+class FontPanelWidget : public PanelWidget
 {
     Q_OBJECT
 public:
@@ -19,7 +19,7 @@ public:
     static constexpr QSize SizeTwips{2355, 1335};
 
     // Shows the model's controls, raising nothing.
-    void refresh();
+    void refresh() override;
 
     QListWidget *fontList() const { return m_list; }
     QCheckBox *boldBox() const { return m_bold; }
@@ -27,12 +27,7 @@ public:
     QLabel *sizeLabel() const { return m_sizeLabel; }
     UpDown *sizeSpinner() const { return m_spinner; }
 
-signals:
-    void acted();
-
 private:
-    void actionDone();
-
     FontPanel &m_model;
     QListWidget *m_list;
     QCheckBox *m_bold;

@@ -1,14 +1,12 @@
 #include "panels/ui/guestbookpanelwidget.h"
 
-#include "app/platformcolor.h"
-#include "app/twips.h"
 #include "app/ui/asker.h"
 #include "app/ui/updown.h"
 #include "app/ui/widgets.h"
 #include "guestbook/gbpassword.h"
 #include "guestbook/guestbookpanel.h"
 #include "guestbook/guestbooktexts.h"
-#include "panels/toolwindowlayout.h"
+#include "panels/ui/panelparts.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -21,12 +19,9 @@ namespace {
 
 QString text(const char16_t *t) { return QString::fromUtf16(t); }
 
-QLabel *caption(const char16_t *t, const QRect &twipsPlace, QWidget *parent,
-                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+QLabel *centred(QLabel *label)
 {
-    auto *label = new QLabel(text(t), parent);
-    label->setAlignment(alignment);
-    placeTwips(label, twipsPlace);
+    label->setAlignment(Qt::AlignCenter);
     return label;
 }
 
@@ -60,16 +55,17 @@ void showText(QLineEdit *edit, const QString &t)
 
 }  // namespace
 
+using namespace panelparts;
+
 GuestbookPanelWidget::GuestbookPanelWidget(GuestbookPanel &model, const SitePaths &paths,
                                            Asker &asker, QWidget *parent)
-    : QWidget(parent), m_model(model), m_paths(paths), m_asker(asker)
+    : PanelWidget(parent), m_model(model), m_paths(paths), m_asker(asker)
 {
-    setBackground(this, platformcolor::toQColor(toolwindowlayout::BackColor));
+    dress(this, SizeTwips);
     // Arial: the captions fit the panel's widths with the substitute fonts too.
     setFont(skinFont(8.25, false, QStringLiteral("Arial")));
-    resize(twips::toPx(SizeTwips));
 
-    caption(guestbooktexts::WidthCaption, {60, 60, 810, 195}, this);
+    label(nullptr, guestbooktexts::WidthCaption, {60, 60, 810, 195}, this);
     m_spinner = new UpDown(Qt::Horizontal, this);
     m_spinner->setObjectName("UpDown1");
     m_spinner->setRange(GuestbookPanel::MinWidth, GuestbookPanel::MaxWidth);
@@ -85,9 +81,10 @@ GuestbookPanelWidget::GuestbookPanelWidget(GuestbookPanel &model, const SitePath
         m_model.widthBoxChanged(t);
         actionDone();
     });
-    caption(guestbooktexts::UnitCaption, {2160, 60, 255, 195}, this)->setFont(skinFont(8.25, true));
+    QLabel *unit = label(nullptr, guestbooktexts::UnitCaption, {2160, 60, 255, 195}, this);
+    unit->setFont(skinFont(8.25, true));
 
-    caption(guestbooktexts::ListCaption, {60, 420, 2415, 255}, this, Qt::AlignCenter);
+    centred(label(nullptr, guestbooktexts::ListCaption, {60, 420, 2415, 255}, this));
     m_parts = new QListWidget(this);
     m_parts->setObjectName("List1");
     m_parts->setFont(skinFont(9, false, QStringLiteral("Microsoft Sans Serif")));
@@ -100,7 +97,7 @@ GuestbookPanelWidget::GuestbookPanelWidget(GuestbookPanel &model, const SitePath
         actionDone();
     });
 
-    caption(guestbooktexts::AdminNameCaption, {60, 1320, 2295, 255}, this, Qt::AlignCenter);
+    centred(label(nullptr, guestbooktexts::AdminNameCaption, {60, 1320, 2295, 255}, this));
     m_name = box({60, 1620, 2355, 285}, this);
     m_name->setObjectName("Text2");
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString &t) {
@@ -108,9 +105,7 @@ GuestbookPanelWidget::GuestbookPanelWidget(GuestbookPanel &model, const SitePath
         actionDone();
     });
 
-    m_notify = new QCheckBox(text(guestbooktexts::NotifyCaption), this);
-    m_notify->setObjectName("Check1");
-    placeTwips(m_notify, {60, 2100, 2355, 225});
+    m_notify = checkBox("Check1", guestbooktexts::NotifyCaption, {60, 2100, 2355, 225}, this);
     connect(m_notify, &QCheckBox::clicked, this, [this](bool ticked) {
         m_model.notifyBoxClicked(ticked);
         actionDone();
@@ -145,12 +140,6 @@ void GuestbookPanelWidget::refresh()
     showText(m_name, m_model.nameBox);
     m_notify->setChecked(m_model.notifyBox);
     showText(m_email, m_model.emailBox);
-}
-
-void GuestbookPanelWidget::actionDone()
-{
-    refresh();
-    emit acted();
 }
 
 void GuestbookPanelWidget::setPassword()

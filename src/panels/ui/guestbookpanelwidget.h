@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "panels/ui/panelwidget.h"
 
 class Asker;
 class GuestbookPanel;
@@ -14,7 +14,7 @@ class UpDown;
 // pnGbook on the tool window: the guestbook's width (box and spinner), the
 // colour part list, the administrator's name, e-mail notification with its
 // address, and the administrator password of the server script.
-class GuestbookPanelWidget : public QWidget
+class GuestbookPanelWidget : public PanelWidget
 {
     Q_OBJECT
 public:
@@ -24,7 +24,7 @@ public:
     static constexpr QSize SizeTwips{2475, 3750};
 
     // Shows the model's controls, raising nothing.
-    void refresh();
+    void refresh() override;
 
     QLineEdit *widthBox() const { return m_widthBox; }
     UpDown *widthSpinner() const { return m_spinner; }
@@ -36,11 +36,7 @@ public:
     QLineEdit *repeatBox() const { return m_repeat; }
     QPushButton *passwordButton() const { return m_setPassword; }
 
-signals:
-    void acted();
-
 private:
-    void actionDone();
     void setPassword();
 
     GuestbookPanel &m_model;

@@ -1,8 +1,8 @@
 #include "panels/ui/palettewidget.h"
 
 #include "app/platformcolor.h"
-#include "app/twips.h"
 #include "app/ui/widgets.h"
+#include "panels/ui/panelparts.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -28,10 +28,10 @@ QColor textColour(bool white)
 }  // namespace
 
 PaletteWidget::PaletteWidget(ColourPalette &model, QWidget *parent)
-    : QWidget(parent), m_model(model)
+    : PanelWidget(parent), m_model(model)
 {
+    panelparts::dress(this, SizeTwips);
     setBackground(this, QColor::fromRgb(palette::PanelBackRgb));
-    resize(twips::toPx(SizeTwips));
 
     m_name = new QLabel(this);
     m_name->setObjectName("Text1");
@@ -73,8 +73,7 @@ bool PaletteWidget::eventFilter(QObject *watched, QEvent *event)
         const auto cell = std::find(m_cells.begin(), m_cells.end(), watched);
         if (cell != m_cells.end()) {
             m_model.choose(int(cell - m_cells.begin()));
-            refresh();
-            emit acted();
+            actionDone();
             return true;
         }
     }

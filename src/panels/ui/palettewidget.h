@@ -2,7 +2,7 @@
 
 #include "panels/palette.h"
 
-#include <QWidget>
+#include "panels/ui/panelwidget.h"
 
 #include <array>
 
@@ -10,7 +10,7 @@ class QLabel;
 
 // W_PanCol on the tool window: the name label and the grid of 141 colour cells
 // (c0 ... c140) over the palette model. A click on a cell chooses its colour.
-class PaletteWidget : public QWidget
+class PaletteWidget : public PanelWidget
 {
     Q_OBJECT
 public:
@@ -19,14 +19,10 @@ public:
     static constexpr QSize SizeTwips{2400, 3510};
 
     // Shows the model: the name label and which cell carries "X".
-    void refresh();
+    void refresh() override;
 
     QLabel *nameLabel() const { return m_name; }
     QLabel *cellLabel(int number) const { return m_cells.at(size_t(number)); }
-
-signals:
-    // A cell was clicked and its colour chosen.
-    void acted();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
