@@ -107,6 +107,45 @@ TEST(Templates, EveryTemplateOpensAsANewPageWithItsPictures)
     }
 }
 
+// Saved under a page name, every template is written whole: no element lacks
+// its picture (which would ask to keep the page as a draft) and every picture
+// copy lands in the web folder.
+TEST(Templates, EveryTemplateSavesAsAPageWithItsPictureCopies)
+{
+    class RecordDraftQuestions : public SaveQuestions
+    {
+    public:
+        QStringList asked;
+        bool saveAsDraft(const QString &question) override
+        {
+            asked << question;
+            return true;
+        }
+    };
+
+    TestSite site(true);
+    NoMenuQuestions menuHost;
+    int pageNumber = 0;
+    for (const TemplateId &t : shippedTemplates()) {
+        SCOPED_TRACE(t.name().toStdString());
+        ++pageNumber;
+        PageDocument page(site.paths(), menuHost);
+        openPage(page, pageNumber, site.paths().templateFile(t.collection, t.index));
+        page.menu.pageNameBox = t.name();
+        page.menu.LinkResize();
+        RecordDraftQuestions questions;
+        const PageSave saved = SavePage(page, questions);
+        EXPECT_EQ(saved.outcome, PageSave::Outcome::Saved) << saved.message.toStdString();
+        EXPECT_TRUE(questions.asked.isEmpty()) << questions.asked.join(' ').toStdString();
+        for (const ElementRef &ref : page.visibleElements()) {
+            const QString prefix = picturePrefix(ref.kind);
+            if (!prefix.isEmpty())
+                EXPECT_TRUE(QFile::exists(site.paths().elementPicture(prefix, ref.index, pageNumber)))
+                    << prefix.toStdString() << ref.index;
+        }
+    }
+}
+
 TEST(Templates, CaptionsAreShortWindows1251Texts)
 {
     const SitePaths shipped(TestSite::buildDir());
