@@ -18,10 +18,16 @@ void person(QPainter &p, QPointF feet, qreal h, const QColor &clothes, const QCo
     const QColor skin(241, 194, 160);
     const qreal headR = h * 0.1;
     const QPointF head(feet.x(), feet.y() - h + headR);
-    QPen limb(skin.darker(108), h * 0.06, Qt::SolidLine, Qt::RoundCap);
-    p.setPen(limb);
-    p.drawLine(QPointF(feet.x() - h * 0.07, feet.y() - h * 0.35), QPointF(feet.x() - h * 0.08, feet.y()));
-    p.drawLine(QPointF(feet.x() + h * 0.07, feet.y() - h * 0.35), QPointF(feet.x() + h * 0.08, feet.y()));
+    // Legs: trousers, or bare legs under a dress; then shoes.
+    p.setPen(dress ? QPen(skin.darker(108), h * 0.05, Qt::SolidLine, Qt::RoundCap)
+                   : QPen(QColor(50, 55, 80), h * 0.08, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(feet.x() - h * 0.07, feet.y() - h * 0.4), QPointF(feet.x() - h * 0.08, feet.y() - h * 0.02));
+    p.drawLine(QPointF(feet.x() + h * 0.07, feet.y() - h * 0.4), QPointF(feet.x() + h * 0.08, feet.y() - h * 0.02));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 45, 35));
+    p.drawEllipse(QPointF(feet.x() - h * 0.1, feet.y()), h * 0.06, h * 0.03);
+    p.drawEllipse(QPointF(feet.x() + h * 0.1, feet.y()), h * 0.06, h * 0.03);
+    p.setPen(QPen(skin.darker(108), h * 0.05, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(feet.x() - h * 0.14, feet.y() - h * 0.72), QPointF(feet.x() - h * 0.26, feet.y() - h * 0.45));
     p.drawLine(QPointF(feet.x() + h * 0.14, feet.y() - h * 0.72), QPointF(feet.x() + h * 0.26, feet.y() - h * 0.45));
     p.setPen(Qt::NoPen);
