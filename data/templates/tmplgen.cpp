@@ -3,7 +3,8 @@
 // (UTF-16), its caption TLS/ShLbl<c>_<i>.txt (Windows-1251, from
 // ShLbl<c>_<i>.txt) and its preview TLS/ShImg<c>_<i>.jpg drawn by the editor's
 // canvas. A template that reads as damaged, names a picture missing from PIC
-// or has no caption fails the build, named.
+// or has no caption fails the build, named. Templates whose source is gone
+// are removed with their captions and previews.
 //
 // Usage: velorin_tmplgen <program folder> <sources folder>
 
@@ -102,6 +103,22 @@ bool buildTemplate(const QDir &sources, const QString &sourceName, int collectio
     return true;
 }
 
+// A template whose source was removed leaves the gallery with its caption and preview.
+void removeStaleTemplates(const SitePaths &site, const QDir &sources)
+{
+    static const QRegularExpression templateName(QStringLiteral("^Tmp(\\d+)_(\\d+)$"));
+    for (const QString &file : textfile::listFiles(site.tls())) {
+        const QRegularExpressionMatch match = templateName.match(file);
+        if (!match.hasMatch() || sources.exists(file + QStringLiteral(".txt")))
+            continue;
+        const int collection = match.captured(1).toInt();
+        const int index = match.captured(2).toInt();
+        textfile::removeFile(site.templateFile(collection, index));
+        textfile::removeFile(site.templateCaption(collection, index));
+        textfile::removeFile(site.templatePreview(collection, index));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -131,6 +148,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    removeStaleTemplates(site, sources);
     static const QRegularExpression sourceName(QStringLiteral("^Tmp(\\d+)_(\\d+)\\.txt$"));
     int built = 0;
     for (const QString &file : sources.entryList({QStringLiteral("Tmp*.txt")}, QDir::Files, QDir::Name)) {
