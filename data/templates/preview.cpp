@@ -27,7 +27,7 @@ QRect shownArea(const QWidget &surface, QSize proportion)
 {
     int right = 780;
     for (const QWidget *child : surface.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (child->isVisible())
+        if (!child->isHidden())  // the canvas is never shown, so ask for hiding, not visibility
             right = qMax(right, child->geometry().right() + 20);
     return QRect(0, 0, right, right * proportion.height() / proportion.width());
 }
