@@ -135,6 +135,8 @@ signals:
     // An instance was created (loaded from the page file or added); the
     // canvas makes its view and puts it in front.
     void elementCreated(ElementRef ref);
+    // PageColor changed after the load (the palette, or its undo).
+    void pageColourChanged();
 
 private:
     template <class Element, class F>

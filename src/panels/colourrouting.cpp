@@ -111,6 +111,8 @@ PanelChange applyColour(PageDocument &doc, const ToolSelection &selection, const
     case ToolSelection::Object::Page:
         change.assign(QStringLiteral("PageColor"), doc.PageColor, value);
         change.assign(QStringLiteral("PageColorName"), doc.PageColorName, webColor);
+        change.relayout = [d = &doc] { emit d->pageColourChanged(); };
+        change.relayout();
         break;
     case ToolSelection::Object::Menu:
         colourMenu(change, doc, modes, value, webColor);

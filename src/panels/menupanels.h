@@ -16,7 +16,7 @@ class ButtonPanel : public QObject
     Q_OBJECT
 
 public:
-    static constexpr QPoint Place{75, 600};
+    static constexpr QPoint Place{75, 1000};  // below the page-name box
     static constexpr quint32 BackColor = 13499135;  // platform colour value
 
     struct Entry
@@ -85,7 +85,7 @@ class LinkPanel : public QObject
     Q_OBJECT
 
 public:
-    static constexpr QPoint Place{220, 700};
+    static constexpr QPoint Place{220, 1000};  // below the page-name box
     using QObject::QObject;
 
     qint32 pLink_Left = 200;

@@ -81,7 +81,6 @@ inline constexpr char16_t LinkShiftXTip[] = u"Сдвиг ссылки вправ
 inline constexpr char16_t LinkShiftYTip[] = u"Сдвиг  ссылки вниз-вверх";
 inline constexpr char16_t LinkSize[] = u"размер";
 inline constexpr char16_t LinkWidthTip[] = u"Ширина  ссылки";
-inline constexpr char16_t UseButtons[] = u"Использовать кнопки";
 inline constexpr char16_t ChangeMenuColour[] = u"Изменить цвет меню";
 inline constexpr char16_t ChooseBackColour[] = u"Выберите цвет фона";
 

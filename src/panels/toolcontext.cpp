@@ -8,10 +8,10 @@
 
 namespace {
 
-ToolContext context(const char *hint, const char16_t *title, ToolContext::Panel panel, QPoint place)
+ToolContext context(int hint, const char16_t *title, ToolContext::Panel panel, QPoint place)
 {
     ToolContext c;
-    c.hintFile = QLatin1String(hint);
+    c.hint = hint;
     c.title = QString::fromUtf16(title);
     c.panel = panel;
     c.panelPlace = place;
@@ -29,18 +29,18 @@ ToolContext elementContext(ElementKind kind)
     using P = ToolContext::Panel;
     switch (kind) {
     case ElementKind::Lenta:
-        return context("TLS/H01.rtf", paneltexts::TitleTextLine, P::TextLine, TextLinePanel::Place);
+        return context(1, paneltexts::TitleTextLine, P::TextLine, TextLinePanel::Place);
     case ElementKind::JPics: {
-        ToolContext c = withoutFont(context("TLS/H02.rtf", paneltexts::TitlePicture, P::Picture, PicturePanel::Place));
+        ToolContext c = withoutFont(context(2, paneltexts::TitlePicture, P::Picture, PicturePanel::Place));
         c.paletteShown = false;
         return c;
     }
     case ElementKind::Fotos:
-        return context("TLS/H03.rtf", paneltexts::TitlePictureText, P::PictureText, PictureTextPanel::Place);
+        return context(3, paneltexts::TitlePictureText, P::PictureText, PictureTextPanel::Place);
     case ElementKind::TxtBoxes:
-        return context("TLS/H04.rtf", paneltexts::TitleTextWindow, P::TextWindow, TextWindowPanel::Place);
+        return context(4, paneltexts::TitleTextWindow, P::TextWindow, TextWindowPanel::Place);
     case ElementKind::Banners:
-        return context("TLS/H05.rtf", paneltexts::TitleBanner, P::Banner, BannerPanel::Place);
+        return context(5, paneltexts::TitleBanner, P::Banner, BannerPanel::Place);
     }
     return {};
 }
@@ -48,8 +48,8 @@ ToolContext elementContext(ElementKind kind)
 ToolContext menuContext(bool buttonsMenu)
 {
     using P = ToolContext::Panel;
-    ToolContext c = buttonsMenu ? withoutFont(context("TLS/H08.rtf", paneltexts::TitleButtons, P::Buttons, ButtonPanel::Place))
-                                : context("TLS/H09.rtf", paneltexts::TitleMenu, P::Link, LinkPanel::Place);
+    ToolContext c = buttonsMenu ? withoutFont(context(8, paneltexts::TitleButtons, P::Buttons, ButtonPanel::Place))
+                                : context(9, paneltexts::TitleMenu, P::Link, LinkPanel::Place);
     if (buttonsMenu)
         c.paletteShown = false;
     else
@@ -69,11 +69,11 @@ ToolContext ToolContext::of(const ToolSelection &selection, bool buttonsMenu)
     case ToolSelection::Object::Element:
         return elementContext(selection.element.kind);
     case ToolSelection::Object::Guestbook: {
-        ToolContext c = withoutFont(context("TLS/H12.rtf", paneltexts::TitleGuestbook, P::Guestbook, {100, 600}));
+        ToolContext c = withoutFont(context(12, paneltexts::TitleGuestbook, P::Guestbook, {100, 600}));
         return c;
     }
     case ToolSelection::Object::Page:
-        return withoutFont(context("TLS/H06.rtf", paneltexts::MetaTitle, P::Meta, MetaPanel::PlaceOnToolWindow));
+        return withoutFont(context(6, paneltexts::MetaTitle, P::Meta, MetaPanel::PlaceOnToolWindow));
     case ToolSelection::Object::Menu:
         return menuContext(buttonsMenu);
     case ToolSelection::Object::Nothing:
@@ -88,5 +88,23 @@ ToolContext ToolContext::menuColour()
     c.title = QString::fromUtf16(paneltexts::ChooseBackColour);
     c.fontShown = c.fontHeadingShown = false;
     c.menuSwitchesShown = false;
+    return c;
+}
+
+ToolContext ToolContext::pageNameOnly()
+{
+    ToolContext c;
+    c.fontShown = c.fontHeadingShown = c.paletteShown = false;
+    c.pageNameShown = true;
+    return c;
+}
+
+ToolContext ToolContext::buttonTools()
+{
+    ToolContext c = menuContext(true);
+    c.hint = -1;
+    c.title = QString::fromUtf16(paneltexts::TitleButtonTools);
+    c.fontShown = c.fontHeadingShown = c.paletteShown = true;
+    c.pageNameShown = true;
     return c;
 }

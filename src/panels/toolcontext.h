@@ -12,7 +12,7 @@ struct ToolContext
 {
     enum class Panel { None, Guestbook, TextLine, Picture, PictureText, TextWindow, Banner, Meta, Buttons, Link };
 
-    QString hintFile;  // relative to the program folder, "TLS/H04.rtf"; empty: unchanged
+    int hint = -1;     // the hint file TLS/H<nn>.rtf to show; -1: unchanged
     QString title;     // empty: unchanged
     Panel panel = Panel::None;
     QPoint panelPlace;
@@ -27,19 +27,25 @@ struct ToolContext
     static constexpr int FontTop = 3000, FontHeadingTop = 2700;
     static constexpr int MenuFontTop = 3300, MenuFontHeadingTop = 3000;
 
-    // Faces of the menu switches, relative to the program folder: raised, and
-    // pressed (the use-buttons switch stays pressed while buttons are used).
+    // Faces of the menu switches, bitmaps of TLS: raised, and pressed (the
+    // use-buttons switch stays pressed while buttons are used).
     static QString useButtonsFace(bool pressed)
     {
-        return pressed ? QStringLiteral("TLS/BT_blueD.bmp") : QStringLiteral("TLS/BT_blue.bmp");
+        return pressed ? QStringLiteral("BT_blueD.bmp") : QStringLiteral("BT_blue.bmp");
     }
     static QString menuColourFace(bool pressed)
     {
-        return pressed ? QStringLiteral("TLS/BT_yellowD.bmp") : QStringLiteral("TLS/BT_yellow.bmp");
+        return pressed ? QStringLiteral("BT_yellowD.bmp") : QStringLiteral("BT_yellow.bmp");
     }
 
     // The context of a selection; a menu made of picture buttons has its own.
     static ToolContext of(const ToolSelection &selection, bool buttonsMenu);
+    // The start-up prompt of a page without a name: only the page-name box.
+    static ToolContext pageNameOnly();
+    // After a button picture was chosen: the button panel with the page-name
+    // box, the switches, the font panel for the caption and the palette,
+    // titled "Регулировки кнопки".
+    static ToolContext buttonTools();
     // After the menu-colour switch was released: only the palette, titled
     // "Выберите цвет фона".
     static ToolContext menuColour();

@@ -250,7 +250,9 @@ void ToolPanels::onLinkPanel()
 void ToolPanels::onButtonPicture()
 {
     const QString failure = m_doc.menu.BtAdd(buttons.Bt_Picture, buttons.values());
-    if (!failure.isEmpty())
+    if (failure.isEmpty())
+        buttons.Bt_ChgON(true);  // the button exists: its size and shift apply
+    else
         m_host.warn(failure);
     buttons.set_Bt_Top(m_doc.menu.NewButtonTop);
 }

@@ -16,4 +16,15 @@ Frame frame(QSize window)
     return f;
 }
 
+QRect switchPlace(int row)
+{
+    return {{SwitchLeft, SwitchesTop + row * SwitchRowStep}, SwitchSize};
+}
+
+QRect switchCaptionPlace(int row)
+{
+    const QRect picture = switchPlace(row);
+    return {{picture.right() + 1 + SwitchCaptionGap, picture.top()}, SwitchCaptionSize};
+}
+
 }  // namespace toolwindowlayout

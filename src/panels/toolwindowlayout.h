@@ -30,4 +30,22 @@ inline constexpr QPoint FontHeadingMenuPlace{60, 3000};
 inline constexpr QSize FontHeadingSize{2630, 255};
 inline constexpr QRect PageNamePlace{170, 620, 2410, 330};
 
+// The font panel's left (its top comes with the context) and the palette's
+// place: below the font panel wherever that stands, within the window.
+inline constexpr int FontPanelLeft = 195;
+inline constexpr QPoint PalettePlace{175, 4680};
+
+// The menu switches: a picture with its caption beside it, two rows between
+// the menu panel and the font heading.
+inline constexpr QSize SwitchSize{420, 300};
+inline constexpr QSize SwitchCaptionSize{2000, 300};
+inline constexpr int SwitchLeft = 120;
+inline constexpr int SwitchCaptionGap = 60;
+inline constexpr int SwitchesTop = 2380;
+inline constexpr int SwitchRowStep = 320;
+
+// The place of switch row `row` (0: use buttons, 1: menu colour) and its caption.
+QRect switchPlace(int row);
+QRect switchCaptionPlace(int row);
+
 }  // namespace toolwindowlayout

@@ -78,6 +78,14 @@ add_element() {
     wait_gone "   Добавить элемент" 5 || fail "the add-element dialog stayed open"
 }
 
+# The first scroll bar after the load brings up the hints window (the scroll
+# hint); "Подсказки" on the toolbar puts it away, as a user does.
+hide_hints() {
+    xdotool search --onlyvisible --name "^     Подсказки\$" >/dev/null 2>&1 || return 0
+    click_in "$EDITOR" $(($(px 3600) + 46)) 11
+    wait_gone "     Подсказки" 5 || fail "the hints window stayed open"
+}
+
 # Where the next added element stands, as editor pixels + $1, $2: new elements
 # go below the menu frame (Left 360, Top 420, Height 705), 200 twips further each time.
 element_at() {
@@ -105,8 +113,12 @@ STUB
 
     chooser=$(wait_for_window "Velorin" 30) || fail "no page chooser"
     sleep 0.5
-    # The first template of the first collection.
-    click_in "$chooser" $(px $((120 + 90 + 60 + 1342))) $(px $((1740 + 1170 + 30 + 60 + 1785)))
+    # An empty page: the gallery scrolled to its end (twelve steps of the
+    # up-down control) shows places 12 to 15, where no template ships.
+    for _ in $(seq 1 12); do
+        click_in "$chooser" $(px $((120 + 10785 + 675))) $(px $((1740 + 6615 + 180)))
+    done
+    click_in "$chooser" $(px $((120 + 90 + 60 + 2760 * 12 - 32950 + 1342))) $(px $((1740 + 1170 + 30 + 60 + 1785)))
     EDITOR=$(wait_for_window "  Velorin" 15) || fail "the editor did not open"
 
     # The prompt brings up the tool window with the page-name box.
@@ -126,14 +138,17 @@ STUB
     add_element 1 0                       # guestbook
     CASCADE=600
     add_element 1 1                       # picture
+    hide_hints
     click_in "$EDITOR" $(element_at 30 30) 2
     choose_picture "$site/photo.png"
     CASCADE=800
     add_element 0 2                       # picture with text
+    hide_hints
     click_in "$EDITOR" $(element_at 20 40) 2
     choose_picture "$site/photo.png"
     CASCADE=1000
     add_element 1 2                       # banner
+    hide_hints
     click_in "$EDITOR" $(element_at 40 40) 2
     choose_picture "$site/banner.png"
 

@@ -53,11 +53,20 @@ protected:
     std::unique_ptr<EditorWindow> editor;
 
     void SetUp() override { tools.load(); }
+    // Editors closed with deleteLater() go before the tool window they use.
+    ~EditorFixture() override
+    {
+        editor.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The last place of the first collection, where no template ships.
+    static constexpr int EmptyTemplate = 15;
 
     // A new page from a template that has no file: an empty canvas.
     EditorWindow &openNewPage(int largestPage = 0)
     {
-        state.chooseTemplate(0, 0, largestPage);
+        state.chooseTemplate(0, EmptyTemplate, largestPage);
         return open(false);
     }
     EditorWindow &openPage(int page)

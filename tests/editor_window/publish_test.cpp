@@ -47,7 +47,7 @@ protected:
     // Makes page 1 from a template, names, describes and saves it.
     void saveNewPage()
     {
-        chooser->LoadShablon(0, 0);
+        chooser->LoadShablon(0, EmptyTemplate);
         ASSERT_NE(session.editor(), nullptr);
         EXPECT_FALSE(chooser->isVisible());
         editor.reset();  // the session owns this editor
@@ -125,7 +125,7 @@ TEST_F(PublishTest, RemovingASecondPageAsksFromTheChooser)
 {
     saveNewPage();
     answer(PublishDialog::Answer::SendLater);
-    chooser->LoadShablon(0, 0);
+    chooser->LoadShablon(0, EmptyTemplate);
     EditorWindow &e = *session.editor();
     e.Timer1_Timer();
     typeName("Second");

@@ -16,19 +16,19 @@ TEST(ToolContext, PlacesPanelsAndTheFontPanelPerSelection)
         QPoint place;
         bool font, palette;
         int fontTop, headingTop;
-        const char *hint;
+        int hint;
         const char *title;
     };
     const Row rows[] = {
-        {ToolSelection::of({ElementKind::TxtBoxes, 1}), false, P::TextWindow, {170, 800}, true, true, 3000, 2700, "TLS/H04.rtf", "Текстовое окно "},
-        {ToolSelection::of({ElementKind::JPics, 1}), false, P::Picture, {80, 800}, false, false, 3000, 2700, "TLS/H02.rtf", "Картинка"},
-        {ToolSelection::of({ElementKind::Lenta, 1}), false, P::TextLine, {150, 600}, true, true, 3000, 2700, "TLS/H01.rtf", "Строка текста "},
-        {ToolSelection::of({ElementKind::Fotos, 1}), false, P::PictureText, {120, 800}, true, true, 3000, 2700, "TLS/H03.rtf", "Картинка с текстом"},
-        {ToolSelection::of({ElementKind::Banners, 1}), false, P::Banner, {100, 540}, true, true, 3000, 2700, "TLS/H05.rtf", "Рекламный баннер"},
-        {ToolSelection::guestbook(), false, P::Guestbook, {100, 600}, false, true, 3000, 2700, "TLS/H12.rtf", "Гостевая книга"},
-        {ToolSelection::page(), false, P::Meta, {240, 600}, false, true, 3000, 2700, "TLS/H06.rtf", "Краткое содержание"},
-        {ToolSelection::menu(), false, P::Link, {220, 700}, true, true, 3300, 3000, "TLS/H09.rtf", "Меню навигации"},
-        {ToolSelection::menu(), true, P::Buttons, {75, 600}, false, false, 3300, 3000, "TLS/H08.rtf", "Изменение вида кнопки"},
+        {ToolSelection::of({ElementKind::TxtBoxes, 1}), false, P::TextWindow, {170, 800}, true, true, 3000, 2700, 4, "Текстовое окно "},
+        {ToolSelection::of({ElementKind::JPics, 1}), false, P::Picture, {80, 800}, false, false, 3000, 2700, 2, "Картинка"},
+        {ToolSelection::of({ElementKind::Lenta, 1}), false, P::TextLine, {150, 600}, true, true, 3000, 2700, 1, "Строка текста "},
+        {ToolSelection::of({ElementKind::Fotos, 1}), false, P::PictureText, {120, 800}, true, true, 3000, 2700, 3, "Картинка с текстом"},
+        {ToolSelection::of({ElementKind::Banners, 1}), false, P::Banner, {100, 540}, true, true, 3000, 2700, 5, "Рекламный баннер"},
+        {ToolSelection::guestbook(), false, P::Guestbook, {100, 600}, false, true, 3000, 2700, 12, "Гостевая книга"},
+        {ToolSelection::page(), false, P::Meta, {240, 600}, false, true, 3000, 2700, 6, "Краткое содержание"},
+        {ToolSelection::menu(), false, P::Link, {220, 1000}, true, true, 3300, 3000, 9, "Меню навигации"},
+        {ToolSelection::menu(), true, P::Buttons, {75, 1000}, false, false, 3300, 3000, 8, "Изменение вида кнопки"},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.hint);
@@ -40,7 +40,7 @@ TEST(ToolContext, PlacesPanelsAndTheFontPanelPerSelection)
         EXPECT_EQ(c.paletteShown, r.palette);
         EXPECT_EQ(c.fontTop, r.fontTop);
         EXPECT_EQ(c.fontHeadingTop, r.headingTop);
-        EXPECT_EQ(c.hintFile, QString::fromLatin1(r.hint));
+        EXPECT_EQ(c.hint, r.hint);
         EXPECT_EQ(c.title, QString::fromUtf8(r.title));
         EXPECT_EQ(c.menuSwitchesShown, r.selection.object == ToolSelection::Object::Menu);
     }
@@ -230,7 +230,9 @@ TEST_F(PanelsTest, ButtonPanelDrivesTheCurrentPagesButton)
     tools.buttons.leftChanged(tools.buttons.Bt_Left() + 100);
     EXPECT_TRUE(changes.isEmpty());
 
+    EXPECT_FALSE(tools.buttons.groupsShown());
     tools.buttons.pictureChosen(0);
+    EXPECT_TRUE(tools.buttons.groupsShown());  // size and shift now apply
     ASSERT_NE(doc.menu.currentButton(), nullptr);
     EXPECT_FALSE(doc.menu.currentButton()->picture.isNull());
     EXPECT_EQ(tools.buttons.Bt_Top(), doc.menu.NewButtonTop);

@@ -67,6 +67,7 @@ Canvas::Canvas(PageDocument &page, AppState &state, Asker &asker, QWidget *paren
     connect(m_surface, &CanvasPage::pressed, this,
             [this](QPoint at) { selectPage(QPointF(twips::fromPx(at.x()), twips::fromPx(at.y()))); });
     pageColorChanged();
+    connect(&page, &PageDocument::pageColourChanged, this, &Canvas::pageColorChanged);
 
     m_menuView = new MenuFrameView(page.menu, m_surface);
     connect(m_menuView, &MenuFrameView::activated, this, [this] {

@@ -81,7 +81,16 @@ EditorWindow::EditorWindow(AppState &state, Asker &asker, ToolWindow &tools, Hin
     m_timer->setInterval(layout::PromptIntervalMs);
     connect(m_timer, &QTimer::timeout, this, &EditorWindow::Timer1_Timer);
 
+    m_panels = new ToolPanels(m_page, *this, this);
+    connect(m_panels, &ToolPanels::changeMade, this, &EditorWindow::panelChanged);
     m_tools.setAsker(asker);
+    m_tools.attach(*m_panels);
+    // Ctrl+Z and Ctrl+Y work from the tool window too.
+    m_tools.addActions(m_canvas->actions());
+    m_toolConnections << connect(&m_tools, &ToolWindow::useButtonsReleased, this,
+                                 &EditorWindow::useButtonsReleased);
+    m_toolConnections << connect(&m_tools, &ToolWindow::menuColourReleased, this,
+                                 &EditorWindow::menuColourReleased);
     m_toolConnections << connect(&m_tools, &ToolWindow::pageNameEdited, this,
                                  &EditorWindow::pageNameChanged);
     m_toolConnections << connect(&m_tools, &ToolWindow::hiddenByButton, this,
@@ -102,6 +111,9 @@ EditorWindow::~EditorWindow()
 {
     for (const QMetaObject::Connection &c : m_toolConnections)
         disconnect(c);
+    for (QAction *action : m_canvas->actions())
+        m_tools.removeAction(action);
+    m_tools.detach();
     if (m_addDialog)
         m_addDialog->close();
 }

@@ -4,6 +4,7 @@
 #include "editor/pagedocument.h"
 #include "editor/pagefile.h"
 #include "editor/ui/adddialog.h"
+#include "panels/toolpanels.h"
 
 #include <QPointer>
 
@@ -20,7 +21,7 @@ class ToolWindow;
 // Form4, the page editor: the canvas with the page, the toolbar, the start-up
 // prompt for the page's name, the save command and the way back to the chooser.
 // One editor window is made for each page opened; it owns the page document.
-class EditorWindow : public SkinnedWindow, public MenuHost, public SaveQuestions
+class EditorWindow : public SkinnedWindow, public MenuHost, public SaveQuestions, public ToolHost
 {
     Q_OBJECT
 public:
@@ -51,6 +52,8 @@ public:
     void Check1_Dwn(bool show);
     // Arranges the tool window for CurElem.
     void FlyMenu();
+    // The tool window's panel models for this page.
+    ToolPanels &toolPanels() { return *m_panels; }
     // One tick of the start-up prompt.
     void Timer1_Timer();
     // The page-name box changed (typed by the user, or set by the load).
@@ -83,6 +86,13 @@ public:
     void showButtonTools() override;
     bool saveAsDraft(const QString &question) override;
 
+    // ---- ToolHost ----------------------------------------------------------
+
+    void TestScroll() override;
+    bool toolWindowVisible() const override;
+    void warn(const QString &text) override;
+    void rearrange() override;
+
 signals:
     // A page was saved and published by "Сохранить": show it and ask about
     // handing it over. The editor and the tool window are hidden already.
@@ -109,6 +119,12 @@ private:
     void copyDescriptionToState();
     void showLoadMessages();
     void hintFile(int number);
+    // The canvas selection as the tool window's panels name it.
+    ToolSelection toolSelection() const;
+    // A panel handler changed the page: one step of the undo stack.
+    void panelChanged(const PanelChange &change);
+    void useButtonsReleased();
+    void menuColourReleased();
 
     AppState &m_state;
     Asker &m_asker;
@@ -117,6 +133,7 @@ private:
     int &m_cascadeOffset;
     PageDocument m_page;
     Canvas *m_canvas;
+    ToolPanels *m_panels;
     QTimer *m_timer;
     std::array<PictureButton *, 6> m_buttons{};
     std::array<ButtonLabel *, 6> m_labels{};
@@ -127,6 +144,7 @@ private:
 
     int m_ticks = 0;
     bool m_blink = false;
+    bool m_refillingPanels = false;  // FlyMenu after an undo or redo
     bool m_leaving = false;   // the save was started by " Назад "
     bool m_ending = false;    // the end of the program was confirmed
     QStringList m_loadMessages;

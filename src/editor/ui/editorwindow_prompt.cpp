@@ -11,30 +11,22 @@
 #include "app/ui/picturebutton.h"
 #include "editor/editorwindowlayout.h"
 #include "editor/ui/canvas.h"
+#include "panels/panelundo.h"
 #include "panels/paneltexts.h"
 #include "panels/toolwindowlayout.h"
 #include "panels/ui/toolwindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QTimer>
+#include <QUndoStack>
 
 namespace {
 
 // The name box's colours while it blinks.
 constexpr quint32 BlinkOn = 0x00C0FFFF;
 constexpr quint32 BlinkOff = 0x00FFC0FF;
-
-// Hint files of the contexts.
-constexpr int HintTextLine = 1;
-constexpr int HintPicture = 2;
-constexpr int HintPictureText = 3;
-constexpr int HintTextWindow = 4;
-constexpr int HintBanner = 5;
-constexpr int HintPage = 6;
-constexpr int HintButtons = 8;
-constexpr int HintLinks = 9;
-constexpr int HintGuestbook = 12;
 
 }  // namespace
 
@@ -82,9 +74,7 @@ void EditorWindow::Timer1_Timer()
     } else {
         // A new page without a name: only the name box, blinking.
         Check1_Dwn(true);
-        m_tools.resetPanels();
-        m_tools.fontHeading()->hide();
-        nameBox->show();
+        m_tools.arrange(ToolContext::pageNameOnly());
         if (m_blink) {
             m_tools.setPageNameColor(BlinkOn);
             m_tools.setTitle(QString::fromUtf16(paneltexts::EnterPageName));
@@ -122,67 +112,83 @@ void EditorWindow::pageNameChanged(const QString &text)
 
 void EditorWindow::FlyMenu()
 {
-    if (!m_state.NameEntered) {
+    const std::optional<ToolContext> context = m_panels->select(toolSelection(), m_state.NameEntered);
+    SaveOK = false;
+    if (!context) {
         // The page must be named first: every selection goes to the menu.
         m_canvas->redirectToMenuFrame();
-        SaveOK = false;
         return;
     }
-
-    m_tools.resetPanels();
-    QLabel *fontHeading = m_tools.fontHeading();
-    const CanvasSelection selection = m_canvas->selection();
-    auto context = [&](int hint, const char16_t *title) {
-        hintFile(hint);
-        m_tools.setTitle(QString::fromUtf16(title));
-    };
-
-    switch (selection.kind) {
-    case CanvasSelection::Kind::Page: {
-        context(HintPage, paneltexts::MetaTitle);
-        fontHeading->hide();
+    if (context->hint >= 0)
+        hintFile(context->hint);
+    m_tools.arrange(*context);
+    if (context->panel == ToolContext::Panel::Meta) {
         MetaPanel &meta = m_tools.metaPanel();
         meta.M_TITLE = m_page.PageTitle;
         for (int i = 0; i < MetaPanel::KeywordCount; ++i)
             meta.M_KeyW[size_t(i)] = m_page.PageKeyW[size_t(i)];
         m_tools.showMetaPanel();
-        break;
     }
-    case CanvasSelection::Kind::MenuFrame:
-        fontHeading->move(twips::toPx(toolwindowlayout::FontHeadingMenuPlace));
-        if (m_page.menu.ButtonsMode) {
-            context(HintButtons, paneltexts::TitleButtons);
-            fontHeading->hide();
-        } else {
-            context(HintLinks, paneltexts::TitleMenu);
-            m_tools.pageNameBox()->show();
-        }
-        break;
-    case CanvasSelection::Kind::Guestbook:
-        context(HintGuestbook, paneltexts::TitleGuestbook);
-        fontHeading->hide();
-        break;
-    case CanvasSelection::Kind::Element:
-        switch (selection.element.kind) {
-        case ElementKind::Lenta: context(HintTextLine, paneltexts::TitleTextLine); break;
-        case ElementKind::JPics:
-            context(HintPicture, paneltexts::TitlePicture);
-            fontHeading->hide();
-            break;
-        case ElementKind::Fotos: context(HintPictureText, paneltexts::TitlePictureText); break;
-        case ElementKind::TxtBoxes: context(HintTextWindow, paneltexts::TitleTextWindow); break;
-        case ElementKind::Banners: context(HintBanner, paneltexts::TitleBanner); break;
-        }
-        break;
+    if (context->menuSwitchesShown) {
+        const ButtonSwitch &useButtons = m_page.menu.buttonSwitch;
+        m_tools.showUseButtonsSwitch(useButtons.visible, useButtons.pressed, useButtons.caption);
     }
-    // The element and menu panels take their places here as they come.
-    SaveOK = false;
+}
+
+ToolSelection EditorWindow::toolSelection() const
+{
+    const CanvasSelection selection = m_canvas->selection();
+    switch (selection.kind) {
+    case CanvasSelection::Kind::Page: return ToolSelection::page();
+    case CanvasSelection::Kind::MenuFrame: return ToolSelection::menu();
+    case CanvasSelection::Kind::Guestbook: return ToolSelection::guestbook();
+    case CanvasSelection::Kind::Element: return ToolSelection::of(selection.element);
+    }
+    return {};
 }
 
 void EditorWindow::showButtonTools()
 {
-    m_tools.setTitle(QString::fromUtf16(paneltexts::TitleButtonTools));
-    m_tools.fontHeading()->move(twips::toPx(toolwindowlayout::FontHeadingMenuPlace));
-    m_tools.fontHeading()->show();
-    m_tools.pageNameBox()->show();
+    const ToolContext context = ToolContext::buttonTools();
+    m_tools.arrange(context);
+    const ButtonSwitch &useButtons = m_page.menu.buttonSwitch;
+    m_tools.showUseButtonsSwitch(useButtons.visible, useButtons.pressed, useButtons.caption);
+    if (m_tools.pageNameBox()->isVisible())
+        m_tools.pageNameBox()->setFocus();
 }
+
+void EditorWindow::useButtonsReleased()
+{
+    m_panels->useButtonsReleased();
+    const ButtonSwitch &useButtons = m_page.menu.buttonSwitch;
+    m_tools.showUseButtonsSwitch(useButtons.visible, useButtons.pressed, useButtons.caption);
+}
+
+void EditorWindow::menuColourReleased() { m_tools.arrange(m_panels->menuColourReleased()); }
+
+void EditorWindow::panelChanged(const PanelChange &change)
+{
+    // Undo and redo put the values back; FlyMenu then fills the panels from
+    // the selection again, so they show what the page now has.
+    // What the panels write back while being refilled there is no change of
+    // its own.
+    if (m_refillingPanels)
+        return;
+    m_canvas->undoStack()->push(new PanelChangeCommand(change, [this] {
+        const QScopedValueRollback refilling(m_refillingPanels, true);
+        FlyMenu();
+    }));
+}
+
+// ---- ToolHost -------------------------------------------------------------------
+
+void EditorWindow::TestScroll() { m_canvas->TestScroll(false); }
+
+bool EditorWindow::toolWindowVisible() const { return m_tools.isVisible(); }
+
+void EditorWindow::warn(const QString &text)
+{
+    m_asker.ask(this, {text, QMessageBox::Ok, QMessageBox::Information, false});
+}
+
+void EditorWindow::rearrange() { FlyMenu(); }

@@ -1,0 +1,220 @@
+// The tool window as the editor drives it: which panels each selection shows and
+// where, the panels writing into the selected element, and every panel change
+// joining the editor's undo stack.
+
+#include "app/twips.h"
+#include "editor/ui/canvas.h"
+#include "elements/fonts.h"
+#include "panels/paneltexts.h"
+#include "app/ui/updown.h"
+#include "panels/ui/spinnerfield.h"
+#include "panels/ui/fontpanelwidget.h"
+#include "panels/ui/metapanelwidget.h"
+#include "panels/ui/palettewidget.h"
+#include "editorfixture.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QUndoStack>
+
+namespace {
+
+using P = ToolContext::Panel;
+
+class ToolWindowFixture : public EditorFixture
+{
+protected:
+    ElementRef add(AddElementDialog::Choice choice)
+    {
+        editor->addChosen(choice);
+        return editor->canvas()->selection().element;
+    }
+    void select(ElementRef ref) { editor->canvas()->selectElement(ref); }
+    QUndoStack *undo() const { return editor->canvas()->undoStack(); }
+    PaletteWidget *palette() const { return static_cast<PaletteWidget *>(tools.palettePanel()); }
+    FontPanelWidget *fontPanel() const { return static_cast<FontPanelWidget *>(tools.fontPanel()); }
+    template <class W = QWidget>
+    W *control(P panel, const char *name) const
+    {
+        W *w = tools.panel(panel)->findChild<W *>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void clickCell(int number) { QTest::mouseClick(palette()->cellLabel(number), Qt::LeftButton); }
+    void clickFont(int row)
+    {
+        QListWidget *list = fontPanel()->fontList();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+    TextWindow &textWindow(ElementRef ref) { return *editor->page().TxtBoxes.at(ref.index); }
+};
+
+TEST_F(ToolWindowFixture, EachSelectionShowsItsPanelFontPanelAndPaletteAtTheirPlaces)
+{
+    namedNewPage();
+    const ElementRef picture = add(AddElementDialog::Choice::Picture);
+    const ElementRef text = add(AddElementDialog::Choice::TextWindow);
+
+    editor->SaveOK = true;
+    select(picture);
+    EXPECT_FALSE(editor->SaveOK) << "every selection counts as a change";
+    EXPECT_TRUE(tools.panel(P::Picture)->isVisible());
+    EXPECT_EQ(tools.panel(P::Picture)->pos(), twips::toPx(QPoint(80, 800)));
+    EXPECT_FALSE(tools.fontPanel()->isVisible());
+    EXPECT_FALSE(tools.palettePanel()->isVisible());
+    EXPECT_FALSE(tools.fontHeading()->isVisible());
+    EXPECT_EQ(tools.titleLabel()->text(), QString::fromUtf16(paneltexts::TitlePicture));
+
+    select(text);
+    EXPECT_FALSE(tools.panel(P::Picture)->isVisible());
+    EXPECT_TRUE(tools.panel(P::TextWindow)->isVisible());
+    EXPECT_EQ(tools.panel(P::TextWindow)->pos(), twips::toPx(QPoint(170, 800)));
+    EXPECT_TRUE(tools.fontPanel()->isVisible());
+    EXPECT_EQ(tools.fontPanel()->y(), twips::toPx(3000));
+    EXPECT_EQ(tools.fontHeading()->y(), twips::toPx(2700));
+    EXPECT_TRUE(tools.palettePanel()->isVisible());
+
+    editor->canvas()->selectMenuFrame();
+    EXPECT_FALSE(tools.panel(P::TextWindow)->isVisible());
+    EXPECT_TRUE(tools.panel(P::Link)->isVisible());
+    EXPECT_EQ(tools.fontPanel()->y(), twips::toPx(3300));
+    EXPECT_EQ(tools.fontHeading()->y(), twips::toPx(3000));
+    EXPECT_TRUE(tools.pageNameBox()->isVisible());
+    EXPECT_TRUE(tools.useButtonsSwitch()->isVisible());
+    EXPECT_TRUE(tools.menuColourSwitch()->isVisible());
+    // The page-name box, the link panel and the switches do not cover each other.
+    const QRect name = tools.pageNameBox()->geometry();
+    const QRect link = tools.panel(P::Link)->geometry();
+    EXPECT_FALSE(name.intersects(link));
+    EXPECT_FALSE(link.intersects(tools.useButtonsSwitch()->geometry()));
+    EXPECT_LE(tools.menuColourSwitch()->geometry().bottom(), tools.fontHeading()->y());
+
+    editor->canvas()->selectPage({3000, 3000});
+    EXPECT_FALSE(tools.panel(P::Link)->isVisible());
+    EXPECT_FALSE(tools.useButtonsSwitch()->isVisible());
+    EXPECT_TRUE(tools.metaPanelWidget()->isVisible());
+    EXPECT_FALSE(tools.fontPanel()->isVisible());
+    EXPECT_TRUE(tools.palettePanel()->isVisible());
+    EXPECT_FALSE(tools.metaPanelWidget()->geometry().intersects(tools.palettePanel()->geometry()));
+}
+
+TEST_F(ToolWindowFixture, ColourAndFontChangesWriteTheElementAndAreUndoneOneByOne)
+{
+    namedNewPage();
+    const ElementRef text = add(AddElementDialog::Choice::TextWindow);
+    TextWindow &e = textWindow(text);
+    const quint32 oldColour = e.T_Lbl_ForeColor;
+    const QString oldFont = e.T_Lbl_FontName;
+    const int stepsBefore = undo()->count();
+
+    // The panel starts on the heading and the font: OrangeRed is c23.
+    clickCell(23);
+    EXPECT_EQ(e.T_Lbl_H_ForeColor, "OrangeRed");
+    EXPECT_EQ(e.T_Lbl_ForeColor, 0x0045FFu);
+    EXPECT_EQ(palette()->nameLabel()->text(), "OrangeRed");
+
+    clickFont(2);  // "Arial Black"
+    EXPECT_EQ(e.T_Lbl_FontName, fonts::names().at(2));
+    EXPECT_EQ(undo()->count(), stepsBefore + 2);
+
+    undo()->undo();
+    EXPECT_EQ(e.T_Lbl_FontName, oldFont);
+    EXPECT_EQ(fontPanel()->fontList()->currentRow(), e.T_Lbl_FnI) << "the panel shows the font put back";
+    undo()->undo();
+    EXPECT_EQ(e.T_Lbl_ForeColor, oldColour);
+    undo()->redo();
+    EXPECT_EQ(e.T_Lbl_H_ForeColor, "OrangeRed");
+}
+
+TEST_F(ToolWindowFixture, ChoosingThePartLoadsItsFontWithoutChangingTheElement)
+{
+    namedNewPage();
+    const ElementRef text = add(AddElementDialog::Choice::TextWindow);
+    TextWindow &e = textWindow(text);
+    e.T_Txt_FontSize = 14;
+    e.T_Txt_FnI = 4;
+    e.T_Lbl_FontSize = 20;
+    select(text);
+    const int steps = undo()->count();
+    EXPECT_EQ(fontPanel()->fontList()->currentRow(), e.T_Lbl_FnI);
+
+    control<QRadioButton>(P::TextWindow, "Option2")->click();  // "текст"
+    EXPECT_EQ(fontPanel()->fontList()->currentRow(), 4);
+    EXPECT_EQ(e.T_Lbl_FontSize, 20);
+    EXPECT_EQ(e.T_Txt_FontSize, 14);
+    EXPECT_EQ(undo()->count(), steps) << "nothing changed, nothing to undo";
+
+    // The font panel now edits the body.
+    clickFont(7);
+    EXPECT_EQ(e.T_Txt_FnI, 7);
+    EXPECT_EQ(e.T_Lbl_FnI, 0);
+}
+
+TEST_F(ToolWindowFixture, APictureSizeFromThePanelIsUndoneLikeAMove)
+{
+    namedNewPage();
+    const ElementRef ref = add(AddElementDialog::Choice::Picture);
+    Picture &picture = *editor->page().JPics.at(ref.index);
+    const int oldSize = picture.B_Size;
+    const int steps = undo()->count();
+
+    auto *size = control<SpinnerField>(P::Picture, "UpDown1");
+    ASSERT_NE(size, nullptr);
+    UpDown *arrows = size->upDown();
+    arrows->upButton()->click();
+    const int grown = picture.B_Size;
+    EXPECT_GT(grown, oldSize);
+    arrows->upButton()->click();
+    EXPECT_EQ(picture.B_Size, grown + 10) << "upwards the size moves by 10";
+    EXPECT_EQ(undo()->count(), steps + 2);
+
+    // Ctrl+Z in the tool window.
+    tools.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tools));
+    QTest::keyClick(&tools, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(picture.B_Size, grown);
+    EXPECT_EQ(editor->toolPanels().pict.pPic_PictSz, grown) << "the panel shows the size put back";
+}
+
+}  // namespace
+
+namespace {
+
+// Looking at the tool window as a user does: one picture per context, for a
+// person to check.
+TEST_F(ToolWindowFixture, ScreenshotsOfEachContext)
+{
+    const QString folder = qEnvironmentVariable("VELORIN_SCREENSHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "set VELORIN_SCREENSHOTS to a folder to take screenshots";
+    namedNewPage();
+    const auto shoot = [&](const char *name) {
+        ASSERT_TRUE(tools.grab().save(folder + "/tools-" + name + ".png")) << name;
+    };
+    struct Shot
+    {
+        AddElementDialog::Choice choice;
+        const char *name;
+    };
+    for (const Shot &s : {Shot{AddElementDialog::Choice::TextWindow, "textwindow"},
+                          Shot{AddElementDialog::Choice::TextLine, "textline"},
+                          Shot{AddElementDialog::Choice::Picture, "picture"},
+                          Shot{AddElementDialog::Choice::PictureText, "picturetext"},
+                          Shot{AddElementDialog::Choice::Banner, "banner"},
+                          Shot{AddElementDialog::Choice::Guestbook, "guestbook"}}) {
+        add(s.choice);
+        shoot(s.name);
+    }
+    editor->canvas()->selectMenuFrame();
+    shoot("menu");
+    tools.useButtonsSwitch()->press();
+    tools.useButtonsSwitch()->release();
+    editor->canvas()->selectMenuFrame();
+    shoot("buttons");
+    editor->canvas()->selectPage({3000, 3000});
+    shoot("page");
+}
+
+}  // namespace
