@@ -32,3 +32,54 @@ run_on_virtual_screen() {
     XVFB_PID=$!
     wait "$XVFB_PID"
 }
+
+# Waits (up to $2 seconds) until no visible window has the whole name $1.
+wait_until_gone() {
+    for _ in $(seq 1 $(($2 * 5))); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# Waits (up to $3 seconds) for a visible window of program $1 with the size $2
+# (as "400x167"); prints its id. For windows without a title of their own.
+wait_for_program_window() {
+    local id
+    for _ in $(seq 1 $(($3 * 5))); do
+        for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+            if xdotool getwindowgeometry "$id" | grep -q "Geometry: $2\$"; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.2
+    done
+    return 1
+}
+
+# Clicks (or double-clicks with $4 = 2) at x, y pixels inside window $1.
+click_at() {
+    local pos x y
+    pos=$(xdotool getwindowgeometry "$1" | awk '/Position:/ { print $2 }')
+    x=${pos%,*}
+    y=${pos#*,}
+    xdotool mousemove --sync $((x + $2)) $((y + $3))
+    sleep 0.2
+    xdotool click --repeat "${4:-1}" --delay 120 1
+    sleep 0.4
+}
+
+# Twips to whole pixels, as the program places its controls.
+twips_px() { echo $((($1 + 7) / 15)); }
+
+# Headless Chromium on a fresh profile: the given options, then the page.
+headless_chromium() {
+    local profile status
+    profile=$(mktemp -d)
+    timeout 90 chromium --headless --no-sandbox --disable-gpu --disable-background-networking \
+        --disable-component-update --disable-sync --no-first-run --user-data-dir="$profile" "$@" 2>/dev/null
+    status=$?
+    rm -rf "$profile"
+    return $status
+}
