@@ -1,7 +1,8 @@
 #!/bin/bash
-# Whole-program editing: on an empty site the user chooses a template, names the
-# page, adds one element of each kind (choosing pictures for the three picture
-# kinds), fills in the title and a keyword and saves. The page file, the menu
+# Whole-program editing: on an empty site the user starts an empty page, names
+# it, adds one element of each kind (choosing pictures for the three picture
+# kinds) and styles each through the tool window's panels (a colour, a font, a
+# size, a link), fills in the title and a keyword and saves. The page file, the menu
 # file and the HTML page (opened in headless Chromium) are checked, and the
 # editor is photographed.
 # Usage: test_editor.sh BUILD_DIR
@@ -86,6 +87,30 @@ hide_hints() {
     wait_gone "     Подсказки" 5 || fail "the hints window stayed open"
 }
 
+# ---- The tool window's panels (places in pixels inside the tool window) ----
+
+# Palette cell at row $1, column $2 (the palette stands at 175,4680 twips).
+palette_cell() {
+    click_in "$TOOLS" $(px $((175 + 30 + 210 * ($2 - 1) + 105))) $(px $((4680 + 360 + 240 * ($1 - 1) + 105)))
+}
+
+# Font $1 of the font list (at 195,3000 twips): the first row, then Down.
+choose_font() {
+    click_in "$TOOLS" $(px $((195 + 60 + 450))) $(($(px $((3000 + 60))) + 7))
+    for _ in $(seq 1 "$1"); do
+        xdotool key Down
+        sleep 0.2
+    done
+}
+
+# Clicks into a box of the tool window and replaces its text with $3.
+type_into() {
+    click_in "$TOOLS" "$1" "$2"
+    xdotool key ctrl+a
+    xdotool type --delay 40 "$3"
+    sleep 0.3
+}
+
 # Where the next added element stands, as editor pixels + $1, $2: new elements
 # go below the menu frame (Left 360, Top 420, Height 705), 200 twips further each time.
 element_at() {
@@ -96,7 +121,7 @@ element_at() {
 }
 
 inside() {
-    local site=$1 program chooser tools publish
+    local site=$1 program chooser publish
     SHOT_ON_FAIL=1
     mkdir -p "$SHOTS"
     convert -size 160x100 gradient:red-blue "$site/photo.png" || fail "no test picture"
@@ -122,41 +147,54 @@ STUB
     EDITOR=$(wait_for_window "  Velorin" 15) || fail "the editor did not open"
 
     # The prompt brings up the tool window with the page-name box.
-    tools=$(wait_for_window "   Velorin Pro" 10) || fail "no tool window"
+    TOOLS=$(wait_for_window "   Velorin Pro" 10) || fail "no tool window"
     sleep 1
-    click_in "$tools" $(px $((170 + 600))) $(px $((620 + 160)))
+    click_in "$TOOLS" $(px $((170 + 600))) $(px $((620 + 160)))
     xdotool type --delay 40 "Home"
     sleep 1.5
     # The prompt showed the hints; "Подсказки" puts them away again.
     click_in "$EDITOR" $(($(px 3600) + 46)) 11
     wait_gone "     Подсказки" 5 || fail "the hints window stayed open"
 
+    # Each element is added, selected by the addition, and styled through the
+    # tool window's panels.
     CASCADE=200
-    add_element 0 0                       # text window
+    add_element 0 0                       # text window: heading OrangeRed in Arial
+    palette_cell 6 2
+    choose_font 1
     CASCADE=400
-    add_element 0 1                       # text line
-    add_element 1 0                       # guestbook
+    add_element 0 1                       # text line: a link, in Green
+    type_into 33 145 "http://example.org/garden"
+    click_in "$TOOLS" 23 110
+    palette_cell 9 3
+    add_element 1 0                       # guestbook: 700 pixels wide
+    type_into 132 51 "700"
     CASCADE=600
-    add_element 1 1                       # picture
+    add_element 1 1                       # picture: up from 200 by 1, then by 10
     hide_hints
     click_in "$EDITOR" $(element_at 30 30) 2
     choose_picture "$site/photo.png"
+    click_in "$TOOLS" 135 101
+    click_in "$TOOLS" 135 101
     CASCADE=800
-    add_element 0 2                       # picture with text
+    add_element 0 2                       # picture with text: heading Purple
     hide_hints
     click_in "$EDITOR" $(element_at 20 40) 2
     choose_picture "$site/photo.png"
+    palette_cell 13 2
     CASCADE=1000
-    add_element 1 2                       # banner
+    add_element 1 2                       # banner: caption Navy
     hide_hints
     click_in "$EDITOR" $(element_at 40 40) 2
     choose_picture "$site/banner.png"
+    palette_cell 11 2
+    import -window "$TOOLS" "$SHOTS/editor-tools-banner.png"
 
     # The page itself: title and first keyword.
     click_in "$EDITOR" 600 100
-    click_in "$tools" $(px $((240 + 120 + 600))) $(px $((600 + 300 + 300)))
+    click_in "$TOOLS" $(px $((240 + 120 + 600))) $(px $((600 + 300 + 300)))
     xdotool type --delay 30 "Garden page"
-    click_in "$tools" $(px $((240 + 180 + 600))) $(px $((600 + 1320 + 150)))
+    click_in "$TOOLS" $(px $((240 + 180 + 600))) $(px $((600 + 1320 + 150)))
     xdotool type --delay 30 "garden"
     sleep 0.5
     import -window root "$SHOTS/editor.png" || fail "no screenshot"
@@ -203,6 +241,17 @@ check_site() {
     done
     grep -q 'Home' <<<"$dom" || fail "the menu is not in the page"
     grep -qi '<form' <<<"$dom" || fail "the guestbook form is not in the page"
+
+    # What was styled through the panels.
+    grep -q 'OrangeRed' <<<"$dom" || fail "the text window heading lost its colour"
+    grep -q 'font-family:Arial' <<<"$dom" || fail "the text window heading is not in Arial"
+    grep -qi 'href="http://example.org/garden"' <<<"$dom" || fail "the text line is no link"
+    grep -qw 'Green' <<<"$dom" || fail "the text line lost its colour"
+    grep -q 'Purple' <<<"$dom" || fail "the picture-with-text heading lost its colour"
+    grep -q 'Navy' <<<"$dom" || fail "the banner caption lost its colour"
+    grep -q 'width="700"' <<<"$dom" || fail "the guestbook is not 700 pixels wide"
+    [ "$(identify -format '%w' "$site/WF/Pic1.1")" = 211 ] ||
+        fail "the picture is $(identify -format '%wx%h' "$site/WF/Pic1.1"), not 211 wide"
     echo "editor: page made and saved; screenshots in $SHOTS/editor.png and editor-publish.png"
 }
 
