@@ -22,7 +22,10 @@ QString decimal(double value)
     return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
-QString percent(int sizeNumber) { return QString::number(sizeNumber * 10); }
+QString fontSize(int sizeNumber)
+{
+    return QStringLiteral("font-size: ") + QString::number(sizeNumber * 10) + QLatin1Char('%');
+}
 
 QString styleSuffix(bool bold, bool italic)
 {
@@ -68,7 +71,7 @@ QString scrollbarColors(const QString &b, bool hadScrollBar)
 
 QString fontStyle(const FontStyle &font, bool blankAfterColor)
 {
-    return QStringLiteral("font: ") + percent(font.sizeNumber) + QStringLiteral("%; color: ") + font.foreColor
+    return fontSize(font.sizeNumber) + QStringLiteral("; color: ") + font.foreColor
         + (blankAfterColor ? QStringLiteral(" ; background:") : QStringLiteral("; background:")) + font.backColor
         + QStringLiteral("; font-family:") + font.family + styleSuffix(font.bold, font.italic);
 }

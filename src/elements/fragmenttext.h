@@ -17,8 +17,10 @@ QString integer(qint64 value);
 // decimal point ("133"), others with a point ("12.5").
 QString decimal(double value);
 
-// A size number N is written as N * 10 (followed by "%" in the markup).
-QString percent(int sizeNumber);
+// The size of a text: a size number N is written as "font-size: Z%" with
+// Z = N * 10. Only the size is given: the "font" shorthand without a family is
+// not valid CSS, and browsers would drop it and show every text at one size.
+QString fontSize(int sizeNumber);
 
 // "; font-weight: bold; font-style: italic ", "; font-weight: bold ",
 // "; font-style: italic " or empty.
@@ -37,7 +39,7 @@ QString textareaBody(const QString &text);
 // "scrollbar-base-color: B; scrollbar-highlight-color:B;scrollbar-shadow-color: black ; scrollbar-darkshadow-color: B"
 QString scrollbarColors(const QString &background, bool hadScrollBar);
 
-// What a fragment says about one font: "font: Z%; color: C ; background:B; font-family:F S".
+// What a fragment says about one font: "font-size: Z%; color: C ; background:B; font-family:F S".
 // Read-only boxes write a blank before the semicolon after the colour, links do not.
 struct FontStyle
 {
@@ -51,7 +53,7 @@ struct FontStyle
 QString fontStyle(const FontStyle &font, bool blankAfterColor);
 
 // "position: absolute; width:W px; top: T px; left:L px; text-align: center;
-// border: none; font: ..." as the read-only single-line boxes write it.
+// border: none; font-size: ..." as the read-only single-line boxes write it.
 QString centredBoxStyle(const QString &width, const QString &top, const QString &left,
                         const FontStyle &font);
 

@@ -46,10 +46,11 @@ public:
                 const TextLink &l = menu.LbLinks[n];
                 if (!l.Visible)
                     continue;
-                const int percent = textforms::roundHalfEven(double(l.FontSize) - 2) * 10;
+                // The link's font is kept in points, two more than its size number.
+                const int sizeNumber = textforms::roundHalfEven(double(l.FontSize) - 2);
                 links.append({htmlBytes(u"<a href=\""_s + file + u"\" style=\" position: absolute; top:"_s),
                               l.Top, l.Left,
-                              htmlBytes(u"px; font: "_s + QString::number(percent) + u"%; color: "_s
+                              htmlBytes(u"px; "_s + fragment::fontSize(sizeNumber) + u"; color: "_s
                                         + platformcolor::toHtmlHex(l.ForeColor) + u"; font-family:"_s
                                         + l.FontName + fragment::styleSuffix(l.FontBold, l.FontItalic)
                                         + u" \">"_s + menu.lists.MenuLinkHtml.value(n) + u" </a>"_s)});

@@ -124,6 +124,93 @@ TEST(PagesInBrowser, BodyScriptWritesTheElementsAtTheirPlaces)
     }
 }
 
+// Appended to a copy of a page: the body's computed font size, then the
+// computed font size of every absolutely placed box by the text it shows.
+const char SizeProbe[] =
+    "<script>var r=[];document.querySelectorAll('*').forEach(function(e){var s=getComputedStyle(e);"
+    "if(s.position=='absolute')r.push((e.value||e.textContent).trim()+'='+parseFloat(s.fontSize));});"
+    "var p=document.createElement('pre');p.id='sizes';"
+    "p.textContent=parseFloat(getComputedStyle(document.body).fontSize)+';'+r.join(';');"
+    "document.body.appendChild(p);</script>";
+
+TEST(PagesInBrowser, EveryTextShowsAtItsChosenSize)
+{
+    if (chromium().isEmpty())
+        GTEST_SKIP() << "chromium is not installed";
+    TestSite site(true);
+    writeImage(site, "PIC/photo.png", 80, 60, QColor(30, 120, 200));
+    const SitePaths paths = site.paths();
+    // A menu link's font is kept in points, two more than its size number.
+    const auto describe = [](EditorPage &p, const QString &name, float points) {
+        p.describe(name);
+        ASSERT_NE(p.doc.menu.currentLink(), nullptr);
+        p.doc.menu.currentLink()->setFont({"Arial", false, false, points});
+    };
+    {
+        EditorPage p(paths, 1);
+        describe(p, "home", 10);
+        const int sizes[] = {8, 20};
+        for (int i = 0; i < 2; ++i) {
+            const int size = sizes[i];
+            const int other = sizes[1 - i];  // bodies take the other size than their headings
+            const float top = 900 + i * 3000;
+            auto &plain = p.add<TextLine>(ElementKind::Lenta, 1 + 3 * i, 1200, top);
+            auto &link = p.add<TextLine>(ElementKind::Lenta, 2 + 3 * i, 1200, top + 900);
+            auto &running = p.add<TextLine>(ElementKind::Lenta, 3 + 3 * i, 1200, top + 1800);
+            for (TextLine *line : {&plain, &link, &running})
+                line->L_Txt_FontSize = qint16(size);
+            plain.setLineText(QString("line%1").arg(size));
+            link.L_Txt_FontU = true;
+            link.setLineText(QString("link%1").arg(size));
+            running.L_Run = true;
+            running.L_Width = 300;
+            running.setLineText(QString("run%1").arg(size));
+            auto &window = p.add<TextWindow>(ElementKind::TxtBoxes, 1 + i, 7000, top);
+            window.T_Lbl_txt = QString("head%1").arg(size);
+            window.T_Lbl_FontSize = qint16(size);
+            window.T_Text = QString("body%1").arg(other);
+            window.T_Txt_FontSize = qint16(other);
+            auto &photo = p.add<PictureText>(ElementKind::Fotos, 1 + i, 12000, top);
+            EXPECT_TRUE(photo.choosePicture(site.path("PIC/photo.png")));
+            photo.F_Lbl_Text = QString("fhead%1").arg(size);
+            photo.F_Lbl_FontSize = qint16(size);
+            photo.setBodyText(QString("fbody%1").arg(other));
+            photo.F_Txt_FontSize = qint16(other);
+            auto &banner = p.add<Banner>(ElementKind::Banners, 1 + i, 1200, top + 9000);
+            EXPECT_TRUE(banner.choosePicture(site.path("PIC/photo.png")));
+            banner.B_Text = QString("ban%1").arg(size);
+            banner.B_Txt_FontSize = qint16(size);
+        }
+        EXPECT_EQ(p.save().outcome, SiteSave::Outcome::Published);
+    }
+    {
+        EditorPage p(paths, 2);
+        describe(p, "news", 22);
+        EXPECT_EQ(p.save().outcome, SiteSave::Outcome::Published);
+    }
+    site.writeBytes("WF/sizes.html", textfile::readBytes(paths.htmlFile(1)).value() + SizeProbe);
+    const QString dom = dumpDom(site.path("WF/sizes.html"));
+    static const QRegularExpression probe(QStringLiteral("<pre id=\"sizes\">([^<]*)</pre>"));
+    const QStringList entries = probe.match(dom).captured(1).split(';');
+    ASSERT_GE(entries.size(), 2) << dom.left(500).toStdString();
+    const double bodySize = entries.first().toDouble();
+    QMap<QString, double> shown;
+    for (const QString &entry : entries.mid(1))
+        shown.insert(entry.section('=', 0, 0), entry.section('=', 1).toDouble());
+
+    // A size number N shows at N * 10 percent of the page's font size.
+    for (const QString kind : {"line", "link", "run", "head", "body", "fhead", "fbody", "ban"}) {
+        for (const int size : {8, 20}) {
+            const QString name = kind + QString::number(size);
+            ASSERT_TRUE(shown.contains(name)) << name.toStdString();
+            EXPECT_DOUBLE_EQ(shown[name], bodySize * size / 10) << name.toStdString();
+        }
+        EXPECT_NE(shown[kind + "8"], shown[kind + "20"]) << kind.toStdString();
+    }
+    EXPECT_DOUBLE_EQ(shown["home"], bodySize * 8 / 10);
+    EXPECT_DOUBLE_EQ(shown["news"], bodySize * 20 / 10);
+}
+
 // Looking at the pages as a user does: screenshots for a person to check.
 TEST(PagesInBrowser, ScreenshotsWhenAsked)
 {

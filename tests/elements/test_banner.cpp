@@ -28,7 +28,7 @@ TEST(Banner, CaptionAndPictureStandWhereTheCanvasHadThem)
     EXPECT_EQ(b.banner.Text1().top, 71);
     EXPECT_EQ(b.banner.B_HTML(),
               " <input type=\"text\" value=\"Текст   \" readonly Style = \"position: absolute; width:200px; "
-              "top: 241px; left:210px; text-align: center; border: none; font: 100%; color: Black ; "
+              "top: 241px; left:210px; text-align: center; border: none; font-size: 100%; color: Black ; "
               "background:window; font-family:MS Sans Serif\" > \r\n"
               "<img src=\"Bnn1.1\" border=\"0\" style=\"position: absolute; top: 175px; left:208px \" > ");
 }
@@ -42,7 +42,7 @@ TEST(Banner, LinkBannerLeadsThereFromCaptionAndPicture)
     b.banner.B_Txt_FontBold = true;
     b.banner.B_Resize();
     EXPECT_EQ(b.banner.B_HTML(),
-              "<A HREF=\"http://shop.ru/?a=1\" Style = \"position: absolute;top: 241px; left:210px; font: 100%; "
+              "<A HREF=\"http://shop.ru/?a=1\" Style = \"position: absolute;top: 241px; left:210px; font-size: 100%; "
               "color: Black; background:window; font-family:MS Sans Serif; font-weight: bold \">Buy ''now''</A>\r\n"
               "<A HREF=\"http://shop.ru/?a=1\"> <img src=\"Bnn1.1\" border=\"0\" style=\"position: absolute; "
               "top: 175px; left:208px \" > </A>");

@@ -28,7 +28,8 @@ TEST(FragmentNumbers, DecimalIsShortestWithoutPointForWholeValues)
     EXPECT_EQ(fragment::decimal(-0.0), "0");
     EXPECT_EQ(fragment::decimal(12.5), "12.5");
     EXPECT_EQ(fragment::decimal(1234567), "1234567");
-    EXPECT_EQ(fragment::percent(8), "80");
+    EXPECT_EQ(fragment::fontSize(8), "font-size: 80%");
+    EXPECT_EQ(fragment::fontSize(40), "font-size: 400%");
 }
 
 TEST(FragmentText, StyleSuffixOfTheFourFontStyles)

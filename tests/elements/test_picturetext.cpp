@@ -45,12 +45,12 @@ TEST(PictureText, TextRightOfThePictureLetterForLetter)
     EXPECT_TRUE(e.Text2().enabled);
     EXPECT_EQ(e.F_HTML(),
               "<input type=\"text\" value=\"Заголовок картинки\" readonly Style = \"position: absolute; width:206px; "
-              "top: 70px; left:2px; text-align: center; border: none; font: 90%; color: Black ; background:window; "
-              "font-family:MS Sans Serif\" > \r\n"
+              "top: 70px; left:2px; text-align: center; border: none; font-size: 90%; color: Black ; "
+              "background:window; font-family:MS Sans Serif\" > \r\n"
               "<img src=\"Fot1.1\" border=\"0\" style=\"position: absolute; top: 91px; left:4px \" > \r\n"
               "<textarea readonly style=\"position: absolute; width:66px; height:97px; top: 91px; left: 161px; "
               "background:window; border: none; scrollbar-base-color: white; scrollbar-highlight-color:white;"
-              "scrollbar-shadow-color:white ; scrollbar-darkshadow-color: white; font: 80%; color: Black; "
+              "scrollbar-shadow-color:white ; scrollbar-darkshadow-color: white; font-size: 80%; color: Black; "
               "font-family:MS Sans Serif\" >\r\n</textarea > ");
 }
 
@@ -107,7 +107,7 @@ TEST(PictureText, ABodyThatNeedsAScrollBarIsPublishedWithIt)
     e.setBodyText(manyLines());
     e.F_Resize();
     e.F_Resize();  // the colours follow the flag recorded before the layout
-    EXPECT_TRUE(f.part(2).contains("scrollbar-shadow-color: black ; scrollbar-darkshadow-color: Yellow; font:"));
+    EXPECT_TRUE(f.part(2).contains("scrollbar-shadow-color: black ; scrollbar-darkshadow-color: Yellow; font-size:"));
     EXPECT_EQ(e.Text2().width, 66);
     EXPECT_EQ(e.Text1().width, 66 + 152 - 11);  // the heading still spans text block and picture
     EXPECT_EQ(e.Width, (66 + 152) * 15 + 120);

@@ -23,7 +23,7 @@ TEST(TextLine, SizeEightMeasuresAtTenPointsAndShowsNine)
     lineAt(line, 0, 0, "Hello");
     EXPECT_EQ(line.LabelFont().pixelSize(), fonts::pixelSize(10));
     EXPECT_EQ(line.Text0Font().pixelSize(), fonts::pixelSize(9));
-    EXPECT_TRUE(line.L_HTML().contains("font: 80%; color: "));
+    EXPECT_TRUE(line.L_HTML().contains("font-size: 80%; color: "));
 
     struct Case { qint16 size; int label, box; };
     for (const Case c : {Case{12, 15, 14}, Case{40, 50, 46}, Case{9, 11, 10}}) {
@@ -69,7 +69,7 @@ TEST(TextLine, EmptyLineShowsTheHintBesideA29PixelBox)
     EXPECT_EQ(line.Width, (hint + 29) * 15);
     EXPECT_EQ(line.L_HTML(),
               QString(" <input type=\"text\" value=\"\" readonly Style = \"position: absolute; width:29px; top: 70px; "
-                      "left:%1px; text-align: center; border: none; font: 80%; color: Black ; background:window; "
+                      "left:%1px; text-align: center; border: none; font-size: 80%; color: Black ; background:window; "
                       "font-family:MS Sans Serif\" > ")
                   .arg(hint + 6));
 }
@@ -84,20 +84,20 @@ TEST(TextLine, TheThreeVariantsLetterForLetter)
     const Case cases[] = {
         {false, false,
          " <input type=\"text\" value=\"Say ''hi''\" readonly Style = \"position: absolute; width:" + w
-             + "px; top: 70px; left:0px; text-align: center; border: none; font: 80%; color: Black ; "
+             + "px; top: 70px; left:0px; text-align: center; border: none; font-size: 80%; color: Black ; "
                "background:window; font-family:MS Sans Serif\" > "},
         {true, false,
          "<A HREF=\"http://x.ru/?q=\"1\"\" Style = \"position: absolute;width:" + w
-             + "px; top: 70px; left:0px; font: 80%; color: Black; background:window; "
+             + "px; top: 70px; left:0px; font-size: 80%; color: Black; background:window; "
                "font-family:MS Sans Serif\">Say ''hi''</A>"},
         {false, true,
          " <marquee readonly Style = \"position: absolute; width:300px; top: 70px; left:0px; text-align: center; "
-         "border: none; font: 80%; color: Black ; background:window; font-family:MS Sans Serif\" > "
+         "border: none; font-size: 80%; color: Black ; background:window; font-family:MS Sans Serif\" > "
          "Say ''hi''</marquee>"},
         // A running link is published as a running line without link.
         {true, true,
          " <marquee readonly Style = \"position: absolute; width:300px; top: 70px; left:0px; text-align: center; "
-         "border: none; font: 80%; color: Black ; background:window; font-family:MS Sans Serif\" > "
+         "border: none; font-size: 80%; color: Black ; background:window; font-family:MS Sans Serif\" > "
          "Say ''hi''</marquee>"},
     };
     for (const Case &c : cases) {
@@ -127,7 +127,8 @@ TEST(TextLine, PlacesOnThePageAndStyles)
     line.L_Txt_FontU = true;
     line.setLineText("");
     EXPECT_GT(line.Text0().left, 0);
-    EXPECT_TRUE(line.L_HTML().contains("px; top: 170px; left:200px; font: 80%; color: #00FF00; background:Yellow;"));
+    EXPECT_TRUE(
+        line.L_HTML().contains("px; top: 170px; left:200px; font-size: 80%; color: #00FF00; background:Yellow;"));
 }
 
 TEST(TextLine, RunningLineKeepsItsWidthWhateverItsText)

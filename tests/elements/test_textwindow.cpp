@@ -28,12 +28,12 @@ TEST(TextWindow, DefaultWindowAtTheCanvasOriginGivesTheWholeFragment)
     atOrigin(w);
     EXPECT_EQ(w.T_HTML(),
               "<input type=\"text\" value=\"Заголовок текстового окна\" readonly Style = \"position: absolute; "
-              "width:221px; top: 70px; left:0px; text-align: center; border: none; font: 90%; color: Black ; "
+              "width:221px; top: 70px; left:0px; text-align: center; border: none; font-size: 90%; color: Black ; "
               "background:window; font-family:Tahoma; font-weight: bold \" > \r\n"
               "<textarea readonly style=\"position: absolute; width:222px; height:137px; top: 86px; left:0px; "
               "padding-left:15 px; background:window; border: none; scrollbar-base-color: window; "
               "scrollbar-highlight-color:window;scrollbar-shadow-color:window ; scrollbar-darkshadow-color: "
-              "window;font: 80%; color: Black; font-family:MS Sans Serif\" >\r\nBody</textarea > ");
+              "window;font-size: 80%; color: Black; font-family:MS Sans Serif\" >\r\nBody</textarea > ");
 }
 
 TEST(TextWindow, PositionsAndSizesFollowTheCanvasPlace)
@@ -75,9 +75,10 @@ TEST(TextWindow, FontsAreWrittenUnderTheNamesTheWindowHolds)
     w.T_TxtH_ForeColor = "Navy";
     w.T_Resize();
     EXPECT_TRUE(headingOf(w).endsWith(
-        "font: 140%; color: #FF0000 ; background:window; font-family:Impact; font-weight: bold; "
+        "font-size: 140%; color: #FF0000 ; background:window; font-family:Impact; font-weight: bold; "
         "font-style: italic \" > "));
-    EXPECT_TRUE(bodyOf(w).contains(";font: 120%; color: Navy; font-family:Comic Sans MS; font-style: italic \" >\r\n"));
+    EXPECT_TRUE(
+        bodyOf(w).contains(";font-size: 120%; color: Navy; font-family:Comic Sans MS; font-style: italic \" >\r\n"));
     // The canvas shows both two points larger than the size number.
     EXPECT_EQ(w.Text1Font().pixelSize(), 21);  // 16 pt
     EXPECT_EQ(w.Text2Font().pixelSize(), 19);  // 14 pt
@@ -105,12 +106,12 @@ TEST(TextWindow, ScrollBarFlagFollowsWhetherTheBodyFitsItsBox)
     w.setBodyText(lines.join("\r\n"));
     EXPECT_TRUE(w.bodyScrollBar());
     w.T_Resize();
-    EXPECT_TRUE(bodyOf(w).contains("scrollbar-shadow-color: black ; scrollbar-darkshadow-color: window;font:"));
+    EXPECT_TRUE(bodyOf(w).contains("scrollbar-shadow-color: black ; scrollbar-darkshadow-color: window;font-size:"));
 
     w.T_Txt_Height = 30 * 15 * 30;  // tall enough for 30 lines
     w.T_Resize();
     EXPECT_FALSE(w.bodyScrollBar());
-    EXPECT_TRUE(bodyOf(w).contains("scrollbar-shadow-color:window ; scrollbar-darkshadow-color: window;font:"));
+    EXPECT_TRUE(bodyOf(w).contains("scrollbar-shadow-color:window ; scrollbar-darkshadow-color: window;font-size:"));
 
     // One long paragraph wraps, so a narrow box needs the bar too.
     w.T_Txt_Height = 2055;

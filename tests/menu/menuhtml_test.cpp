@@ -51,7 +51,7 @@ TEST(MenuHtml, FrameAndLinkStandWhereThePageFileAndTheItemSay)
     EXPECT_EQ(SaveHTML_Menu(menu, {300, 600, u"LemonChiffon"_s, u"White"_s}),
               textfile::toCp1251(u"<table border=\"0\" bgcolor=LemonChiffon  style=\" position: absolute; width:100px; "
               "height: 60px; left: 20px; top:110px \"><tr><td></td></tr></table>"
-              "<a href=\"3.html\" style=\" position: absolute; top:126px; left:36px; font: 100%; "
+              "<a href=\"3.html\" style=\" position: absolute; top:126px; left:36px; font-size: 100%; "
               "color: #FF0000; font-family:Arial; font-weight: bold  \">Цены </a>"_s));
 }
 
@@ -69,9 +69,10 @@ TEST(MenuHtml, LinkFontsAndTheWindowColour)
         const char16_t *style;
     };
     const Case cases[] = {
-        {9.75f, false, true, u"font: 80%; color: #000000; font-family:Tahoma; font-style: italic  \">"},
-        {13, true, true, u"font: 110%; color: #000000; font-family:Tahoma; font-weight: bold; font-style: italic  \">"},
-        {10.5f, false, false, u"font: 80%; color: #000000; font-family:Tahoma \">"},
+        {9.75f, false, true, u"font-size: 80%; color: #000000; font-family:Tahoma; font-style: italic  \">"},
+        {13, true, true,
+         u"font-size: 110%; color: #000000; font-family:Tahoma; font-weight: bold; font-style: italic  \">"},
+        {10.5f, false, false, u"font-size: 80%; color: #000000; font-family:Tahoma \">"},
     };
     for (const Case &c : cases) {
         link.setFont({u"Tahoma"_s, c.bold, c.italic, c.size});
