@@ -37,4 +37,8 @@ int labelAutoWidth(const QFont &font, const QString &caption)
     return QFontMetrics(font).horizontalAdvance(caption) + 2;
 }
 
+int labelAutoHeight(const QFont &font) { return lineHeight(font) + 2; }
+
+int lineHeight(const QFont &font) { return QFontMetrics(font).height(); }
+
 }  // namespace fonts

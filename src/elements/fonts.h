@@ -27,4 +27,12 @@ QFont layoutFont(const QString &family, double points, bool bold, bool italic,
 // plus its one-pixel border on each side.
 int labelAutoWidth(const QFont &font, const QString &caption);
 
+// Height a single-line label sizes itself to: one line of its font plus its
+// one-pixel border above and below.
+int labelAutoHeight(const QFont &font);
+
+// Height of one line of text in a font, as a borderless box needs it to show
+// the line whole.
+int lineHeight(const QFont &font);
+
 }  // namespace fonts

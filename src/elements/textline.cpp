@@ -4,8 +4,8 @@
 #include "elements/fragmenttext.h"
 
 namespace {
-constexpr float LineHeight = 15;   // pixels, of the box and the label
-constexpr float EmptyBoxWidth = 29;  // the small input box beside the hint
+constexpr float MinimumLineHeight = 15;  // pixels: the box is never lower, whatever its font
+constexpr float EmptyBoxWidth = 29;      // the small input box beside the hint
 }  // namespace
 
 TextLine::TextLine(QObject *parent) : ElementBase(parent)
@@ -43,10 +43,10 @@ void TextLine::setLineText(const QString &text)
 void TextLine::L_Resize()
 {
     const int s = L_Txt_FontSize;
-    m_text0.height = LineHeight;
-    m_label.height = LineHeight;
     m_labelPoints = s + s / 4;
     m_text0Points = s + s / 6;
+    // The box grows with its font so that a large font is not cut off.
+    m_text0.height = qMax(MinimumLineHeight, float(fonts::lineHeight(Text0Font())));
     if (!L_Text.isEmpty()) {
         m_labelCaption = L_Text;
         m_label.visible = false;
@@ -65,7 +65,10 @@ void TextLine::L_Resize()
         L_Txt_Width = qint32(EmptyBoxWidth);
         Width = (m_label.width + EmptyBoxWidth) * 15;
     }
-    Height = m_text0.height * 15;
+    m_label.height = float(fonts::labelAutoHeight(LabelFont()));
+    // As high as the shown parts reach: the box, and the hint beside an empty line.
+    const float hintBottom = m_label.visible ? m_label.top + m_label.height : 0;
+    Height = qMax(m_text0.top + m_text0.height, hintBottom) * 15;
     m_text0.charset = m_label.charset = L_Txt_Charset;
     if (L_Run) {
         L_Txt_Width = L_Width;

@@ -11,6 +11,7 @@
 #include "guestbook/ui/guestbookpreview.h"
 #include "menu/ui/menuframeview.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,6 +112,25 @@ TEST_F(ViewsTest, TextLineSizesItselfToItsText)
     EXPECT_EQ(view->line()->width(), line.L_Txt_Width);
     EXPECT_EQ(view->width(), qRound(line.Width / 15));
     EXPECT_GT(view->width(), emptyWidth);
+}
+
+TEST_F(ViewsTest, TextLineShowsItsHintAndALargeFontWhole)
+{
+    const ElementRef ref = add(ElementKind::Lenta);
+    TextLine &line = *page.Lenta.at(ref.index);
+    auto *view = qobject_cast<TextLineView *>(canvas->viewOf(ref));
+    line.setLineText("x");
+    line.setLineText("");  // emptied again: the hint comes back
+    const QLabel *hint = view->hint();
+    ASSERT_TRUE(hint->isVisible());
+    EXPECT_GE(hint->height(), QFontMetrics(hint->font()).height() + 2);
+    EXPECT_TRUE(view->rect().contains(hint->geometry()));
+
+    line.L_Txt_FontSize = 30;
+    line.setLineText("Крупная строка gjpqy");
+    const QLineEdit *box = view->line();
+    EXPECT_GE(box->height(), QFontMetrics(box->font()).height());
+    EXPECT_TRUE(view->rect().contains(box->geometry()));
 }
 
 TEST_F(ViewsTest, PictureIsChosenByADoubleClick)

@@ -143,6 +143,40 @@ TEST(TextLine, RunningLineKeepsItsWidthWhateverItsText)
     }
 }
 
+TEST(TextLine, LineIsAsHighAsItsFontSoNothingIsCut)
+{
+    // Up to size 9 the line keeps its 15 pixels; larger fonts make it higher.
+    struct Case { qint16 size; bool running; };
+    for (const Case c : {Case{8, false}, Case{9, false}, Case{12, false}, Case{20, false}, Case{40, false},
+                         Case{20, true}}) {
+        TextLine line;
+        line.L_Txt_FontSize = c.size;
+        line.L_Run = c.running;
+        line.L_Width = 200;
+        lineAt(line, 0, 0, "Ёжик gjpqy");
+        const float needed = float(QFontMetrics(line.Text0Font()).height());
+        EXPECT_EQ(line.Text0().height, std::max(15.0f, needed)) << c.size;
+        EXPECT_EQ(line.Height, line.Text0().height * 15) << c.size;
+        if (c.size >= 20)
+            EXPECT_GT(line.Height, 15 * 15) << c.size;
+    }
+}
+
+TEST(TextLine, EmptyLineIsHighEnoughForItsHintAndItsBox)
+{
+    // The hint keeps its own font; the small box beside it follows the chosen size.
+    for (const qint16 size : {8, 30}) {
+        TextLine line;
+        line.L_Txt_FontSize = size;
+        lineAt(line, 0, 0, "");
+        const PartState hint = line.Label();
+        const PartState box = line.Text0();
+        EXPECT_EQ(hint.height, QFontMetrics(line.LabelFont()).height() + 2) << size;
+        EXPECT_GE(line.Height, (hint.top + hint.height) * 15) << size;
+        EXPECT_GE(line.Height, (box.top + box.height) * 15) << size;
+    }
+}
+
 TEST(TextLine, UnderlineShowsOnTheBoxOnly)
 {
     TextLine line;
