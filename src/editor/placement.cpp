@@ -67,6 +67,8 @@ ElementRef addElement(PageDocument &page, ElementKind kind, int &cascadeOffset, 
 void addGuestbook(PageDocument &page)
 {
     page.Gbook.Visible = true;
+    // The form is published where the canvas shows it, even if never moved.
+    page.Gbook.placeAt(page.Gbook.Left, page.Gbook.Top);
     emit page.Gbook.changed();
 }
 

@@ -9,7 +9,7 @@ Frame frame(QSize window)
     Frame f;
     f.shape1 = QRect(30, 50, w - 80, h - 95);
     f.shape2 = QRect(15, 0, w - 20, h - 15);
-    f.caption = QRect(18, 15, w - 26, 390);
+    f.caption = QRect(18, 15, w - 26, 330);
     f.lightLabel = QPoint(600, 30);
     f.shadowLabel = QPoint(580, 20);
     f.hideButton = QRect(w - 345, 60, 270, 270);

@@ -24,7 +24,7 @@ Frame frame(QSize window);
 
 // The context title F1Lb, the font panel's heading Label2 and the page-name box
 // Text1. FlyMenu moves the heading to 3000 while the menu is selected.
-inline constexpr QRect TitlePlace{60, 330, 2630, 255};
+inline constexpr QRect TitlePlace{60, 345, 2630, 210};  // just below the caption
 inline constexpr QPoint FontHeadingPlace{60, 2700};
 inline constexpr QPoint FontHeadingMenuPlace{60, 3000};
 inline constexpr QSize FontHeadingSize{2630, 255};

@@ -106,8 +106,9 @@ TEST(ToolWindowLayoutTest, FrameOfTheLoadedWindow)
     const toolwindowlayout::Frame f = toolwindowlayout::frame(toolwindowlayout::WindowSize);
     EXPECT_EQ(f.shape1, QRect(30, 50, 2670, 8155));
     EXPECT_EQ(f.shape2, QRect(15, 0, 2730, 8235));
-    EXPECT_EQ(f.caption, QRect(18, 15, 2724, 390));
+    EXPECT_EQ(f.caption, QRect(18, 15, 2724, 330));
     EXPECT_EQ(f.lightLabel, QPoint(600, 30));
     EXPECT_EQ(f.shadowLabel, QPoint(580, 20));
     EXPECT_TRUE(f.caption.contains(f.hideButton));
+    EXPECT_GE(toolwindowlayout::TitlePlace.top(), f.caption.bottom() + 1) << "the title shows below the caption";
 }

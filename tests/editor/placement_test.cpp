@@ -93,6 +93,9 @@ TEST_F(Placement, GuestbookOnlyShows)
     EXPECT_TRUE(doc.Gbook.Visible);
     EXPECT_FLOAT_EQ(doc.Gbook.Left, 1800);
     EXPECT_FLOAT_EQ(doc.Gbook.Top, 5160);
+    // The published form stands where the canvas shows it, moved or not.
+    EXPECT_EQ(doc.Gbook.GbLeft(), 1800);
+    EXPECT_EQ(doc.Gbook.GbTop(), 5160);
     EXPECT_EQ(offset, 0);
     EXPECT_TRUE(doc.controlOrder().isEmpty());
 }

@@ -20,6 +20,9 @@ HintsWindow::HintsWindow(const SitePaths &paths, QWidget *parent)
     setMinButton(false);
     setMaxButton(false);
     setMinimumSize(twips::toPx(hintslayout::MinimumSize));
+    // A window to read: showing it never takes the keyboard from the window
+    // the user types in (the page-name box while the prompt shows the hints).
+    setAttribute(Qt::WA_ShowWithoutActivating);
 
     m_text = new QTextEdit(this);
     m_text->setReadOnly(true);

@@ -230,7 +230,15 @@ void ToolWindow::resetPanels()
     m_metaWidget->hide();
 }
 
-void ToolWindow::setTitle(const QString &title) { m_title->setText(title); }
+void ToolWindow::setTitle(const QString &title)
+{
+    // A title too long for the window in bold is shown plain.
+    QFont font = skinFont(8.25, true);
+    if (QFontMetrics(font).horizontalAdvance(title) > m_title->width())
+        font.setBold(false);
+    m_title->setFont(font);
+    m_title->setText(title);
+}
 
 void ToolWindow::setPageName(const QString &name)
 {
