@@ -20,45 +20,6 @@ fail() {
 
 source "$(dirname "$0")/lib.sh"
 
-wait_gone() {
-    for _ in $(seq 1 $(($2 * 5))); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-        sleep 0.2
-    done
-    return 1
-}
-
-# The publish dialog has no title of its own: waits (up to $3 seconds) for a
-# visible window of program $1 with the size $2; prints its id.
-wait_for_size() {
-    local id
-    for _ in $(seq 1 $(($3 * 5))); do
-        for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
-            if xdotool getwindowgeometry "$id" | grep -q "Geometry: $2\$"; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.2
-    done
-    return 1
-}
-
-# Clicks (or double-clicks with $4 = 2) at x, y inside window $1.
-click_in() {
-    local pos x y
-    pos=$(xdotool getwindowgeometry "$1" | awk '/Position:/ { print $2 }')
-    x=${pos%,*}
-    y=${pos#*,}
-    xdotool mousemove --sync $((x + $2)) $((y + $3))
-    sleep 0.2
-    xdotool click --repeat "${4:-1}" --delay 120 1
-    sleep 0.4
-}
-
-# Twips to pixels, as the program places its controls.
-px() { echo $((($1 + 7) / 15)); }
-
 # Chooses a picture in the picture-open dialog by typing its path.
 choose_picture() {
     local dialog
@@ -66,37 +27,37 @@ choose_picture() {
     xdotool windowactivate --sync "$dialog" 2>/dev/null
     xdotool type --delay 20 "$1"
     xdotool key Return
-    wait_gone "  Выбрать и открыть картинку" 10 || fail "the picture dialog stayed open"
+    wait_until_gone "  Выбрать и открыть картинку" 10 || fail "the picture dialog stayed open"
     sleep 0.5
 }
 
 # Adds an element through the add-element dialog: $1 column, $2 row of its frame.
 add_element() {
     local dialog
-    click_in "$EDITOR" $(($(px 4980) + 46)) 11
+    click_at "$EDITOR" $(($(twips_px 4980) + 46)) 11
     dialog=$(wait_for_window "   Добавить элемент" 10) || fail "no add-element dialog"
-    click_in "$dialog" $(px $((90 + $1 * 2175 + 90 + 937))) $(px $((150 + $2 * 1515 + 300 + 487)))
-    wait_gone "   Добавить элемент" 5 || fail "the add-element dialog stayed open"
+    click_at "$dialog" $(twips_px $((90 + $1 * 2175 + 90 + 937))) $(twips_px $((150 + $2 * 1515 + 300 + 487)))
+    wait_until_gone "   Добавить элемент" 5 || fail "the add-element dialog stayed open"
 }
 
 # The first scroll bar after the load brings up the hints window (the scroll
 # hint); "Подсказки" on the toolbar puts it away, as a user does.
 hide_hints() {
     xdotool search --onlyvisible --name "^     Подсказки\$" >/dev/null 2>&1 || return 0
-    click_in "$EDITOR" $(($(px 3600) + 46)) 11
-    wait_gone "     Подсказки" 5 || fail "the hints window stayed open"
+    click_at "$EDITOR" $(($(twips_px 3600) + 46)) 11
+    wait_until_gone "     Подсказки" 5 || fail "the hints window stayed open"
 }
 
 # ---- The tool window's panels (places in pixels inside the tool window) ----
 
 # Palette cell at row $1, column $2 (the palette stands at 175,4680 twips).
 palette_cell() {
-    click_in "$TOOLS" $(px $((175 + 30 + 210 * ($2 - 1) + 105))) $(px $((4680 + 360 + 240 * ($1 - 1) + 105)))
+    click_at "$TOOLS" $(twips_px $((175 + 30 + 210 * ($2 - 1) + 105))) $(twips_px $((4680 + 360 + 240 * ($1 - 1) + 105)))
 }
 
 # Font $1 of the font list (at 195,3000 twips): the first row, then Down.
 choose_font() {
-    click_in "$TOOLS" $(px $((195 + 60 + 450))) $(($(px $((3000 + 60))) + 7))
+    click_at "$TOOLS" $(twips_px $((195 + 60 + 450))) $(($(twips_px $((3000 + 60))) + 7))
     for _ in $(seq 1 "$1"); do
         xdotool key Down
         sleep 0.2
@@ -105,7 +66,7 @@ choose_font() {
 
 # Clicks into a box of the tool window and replaces its text with $3.
 type_into() {
-    click_in "$TOOLS" "$1" "$2"
+    click_at "$TOOLS" "$1" "$2"
     xdotool key ctrl+a
     xdotool type --delay 40 "$3"
     sleep 0.3
@@ -115,8 +76,8 @@ type_into() {
 # go below the menu frame (Left 360, Top 420, Height 705), 200 twips further each time.
 element_at() {
     local left top
-    left=$(px $((360 + CASCADE)))
-    top=$(px $((420 + 705 + CASCADE)))
+    left=$(twips_px $((360 + CASCADE)))
+    top=$(twips_px $((420 + 705 + CASCADE)))
     echo $((8 + left + $1)) $((23 + top + $2))
 }
 
@@ -141,20 +102,20 @@ STUB
     # An empty page: the gallery scrolled to its end (twelve steps of the
     # up-down control) shows places 12 to 15, where no template ships.
     for _ in $(seq 1 12); do
-        click_in "$chooser" $(px $((120 + 10785 + 675))) $(px $((1740 + 6615 + 180)))
+        click_at "$chooser" $(twips_px $((120 + 10785 + 675))) $(twips_px $((1740 + 6615 + 180)))
     done
-    click_in "$chooser" $(px $((120 + 90 + 60 + 2760 * 12 - 32950 + 1342))) $(px $((1740 + 1170 + 30 + 60 + 1785)))
+    click_at "$chooser" $(twips_px $((120 + 90 + 60 + 2760 * 12 - 32950 + 1342))) $(twips_px $((1740 + 1170 + 30 + 60 + 1785)))
     EDITOR=$(wait_for_window "  Velorin" 15) || fail "the editor did not open"
 
     # The prompt brings up the tool window with the page-name box.
     TOOLS=$(wait_for_window "   Velorin Pro" 10) || fail "no tool window"
     sleep 1
-    click_in "$TOOLS" $(px $((170 + 600))) $(px $((620 + 160)))
+    click_at "$TOOLS" $(twips_px $((170 + 600))) $(twips_px $((620 + 160)))
     xdotool type --delay 40 "Home"
     sleep 1.5
     # The prompt showed the hints; "Подсказки" puts them away again.
-    click_in "$EDITOR" $(($(px 3600) + 46)) 11
-    wait_gone "     Подсказки" 5 || fail "the hints window stayed open"
+    click_at "$EDITOR" $(($(twips_px 3600) + 46)) 11
+    wait_until_gone "     Подсказки" 5 || fail "the hints window stayed open"
 
     # Each element is added, selected by the addition, and styled through the
     # tool window's panels.
@@ -165,51 +126,51 @@ STUB
     CASCADE=400
     add_element 0 1                       # text line: a link, in Green
     type_into 33 145 "http://example.org/garden"
-    click_in "$TOOLS" 23 110
+    click_at "$TOOLS" 23 110
     palette_cell 9 3
     add_element 1 0                       # guestbook: 700 pixels wide
     type_into 132 51 "700"
     CASCADE=600
     add_element 1 1                       # picture: up from 200 by 1, then by 10
     hide_hints
-    click_in "$EDITOR" $(element_at 30 30) 2
+    click_at "$EDITOR" $(element_at 30 30) 2
     choose_picture "$site/photo.png"
-    click_in "$TOOLS" 135 101
-    click_in "$TOOLS" 135 101
+    click_at "$TOOLS" 135 101
+    click_at "$TOOLS" 135 101
     CASCADE=800
     add_element 0 2                       # picture with text: heading Purple
     hide_hints
-    click_in "$EDITOR" $(element_at 20 40) 2
+    click_at "$EDITOR" $(element_at 20 40) 2
     choose_picture "$site/photo.png"
     palette_cell 13 2
     CASCADE=1000
     add_element 1 2                       # banner: caption Navy
     hide_hints
-    click_in "$EDITOR" $(element_at 40 40) 2
+    click_at "$EDITOR" $(element_at 40 40) 2
     choose_picture "$site/banner.png"
     palette_cell 11 2
     import -window "$TOOLS" "$SHOTS/editor-tools-banner.png"
 
     # The page itself: title and first keyword.
-    click_in "$EDITOR" 600 100
-    click_in "$TOOLS" $(px $((240 + 120 + 600))) $(px $((600 + 300 + 300)))
+    click_at "$EDITOR" 600 100
+    click_at "$TOOLS" $(twips_px $((240 + 120 + 600))) $(twips_px $((600 + 300 + 300)))
     xdotool type --delay 30 "Garden page"
-    click_in "$TOOLS" $(px $((240 + 180 + 600))) $(px $((600 + 1320 + 150)))
+    click_at "$TOOLS" $(twips_px $((240 + 180 + 600))) $(twips_px $((600 + 1320 + 150)))
     xdotool type --delay 30 "garden"
     sleep 0.5
     import -window root "$SHOTS/editor.png" || fail "no screenshot"
 
-    click_in "$EDITOR" $(($(px 9120) + 46)) 11
+    click_at "$EDITOR" $(($(twips_px 9120) + 46)) 11
     # Saving hides the editor and the tool window; the publish dialog follows.
-    wait_gone "  Velorin" 30 || fail "the editor stayed after saving"
-    publish=$(wait_for_size "$program" 400x167 15) || fail "no publish dialog after saving"
+    wait_until_gone "  Velorin" 30 || fail "the editor stayed after saving"
+    publish=$(wait_for_program_window "$program" 400x167 15) || fail "no publish dialog after saving"
     sleep 0.5
     import -window root "$SHOTS/editor-publish.png"
     [ -f "$site/browsed" ] || fail "the page was not shown in the browser"
     grep -q "$site/WF/index.html" "$site/browsed" || fail "the browser was given $(cat "$site/browsed")"
 
     # "Передать позже": back to the chooser.
-    click_in "$publish" $(px $((2100 + 900))) $(px $((1560 + 240)))
+    click_at "$publish" $(twips_px $((2100 + 900))) $(twips_px $((1560 + 240)))
     wait_for_window "Velorin" 10 >/dev/null || fail "send later did not return to the chooser"
     kill "$program"
     wait "$program" 2>/dev/null
@@ -218,7 +179,7 @@ STUB
 }
 
 check_site() {
-    local site=$1 page dom profile
+    local site=$1 page dom
     page=$(iconv -f UTF-16 -t UTF-8 "$site/TLS/UsFrm1" 2>/dev/null | tr -d '\r') || fail "no readable page file TLS/UsFrm1"
     for tag in TxtBoxes Lenta JPics Fotos Banners Gbook; do
         grep -qx "$tag" <<<"$page" || fail "the page file has no $tag record"
@@ -228,11 +189,7 @@ check_site() {
         [ -f "$site/WF/$copy" ] || fail "WF/$copy is missing"
     done
 
-    profile=$(mktemp -d)
-    dom=$(timeout 60 chromium --headless --no-sandbox --disable-gpu --disable-background-networking \
-        --disable-component-update --disable-sync --no-first-run --user-data-dir="$profile" \
-        --dump-dom "file://$site/WF/index.html" 2>/dev/null)
-    rm -rf "$profile"
+    dom=$(headless_chromium --dump-dom "file://$site/WF/index.html")
     [ -n "$dom" ] || fail "Chromium shows nothing for WF/index.html"
     grep -q "<title>Garden page</title>" <<<"$dom" || fail "the page title is not in the HTML page"
     grep -qi 'content="garden"' <<<"$dom" || fail "the keyword is not in the HTML page"
