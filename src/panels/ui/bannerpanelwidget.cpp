@@ -45,18 +45,9 @@ BannerPanelWidget::BannerPanelWidget(BannerPanel &model, QWidget *parent)
     m_link = new LinkBoxWidget(m_model.link, QString::fromUtf16(paneltexts::MakeBannerLink), this);
     placeTwips(m_link, {90, 1590, 2310, 495});
 
-    connect(m_font, &QRadioButton::clicked, this, [this] {
-        m_model.fontClicked(true);
-        actionDone();
-    });
-    connect(m_back, &QRadioButton::clicked, this, [this] {
-        m_model.fontClicked(false);
-        actionDone();
-    });
-    connect(m_link, &LinkBoxWidget::clicked, this, [this](bool ticked) {
-        m_model.linkClicked(ticked);
-        actionDone();
-    });
+    onClick(m_font, [this] { m_model.fontClicked(true); });
+    onClick(m_back, [this] { m_model.fontClicked(false); });
+    connect(m_link, &LinkBoxWidget::clicked, this, changeOf(m_model, &BannerPanel::linkClicked));
     // The address is only read when the box gets ticked: typing alone acts on nothing.
     connect(m_link, &LinkBoxWidget::addressEdited, this,
             [this](const QString &text) { m_model.addressChanged(text); });

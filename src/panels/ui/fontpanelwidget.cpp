@@ -43,20 +43,14 @@ FontPanelWidget::FontPanelWidget(FontPanel &model, QWidget *parent)
     m_bold = checkBox("Check1", paneltexts::FontBold, {60, 780, 1095, 255}, this);
     m_bold->setToolTip(text(paneltexts::FontBoldTip));
     m_bold->setFont(skinFont(8.25, true, QStringLiteral("Tahoma")));
-    connect(m_bold, &QCheckBox::clicked, this, [this](bool ticked) {
-        m_model.boldClicked(ticked);
-        actionDone();
-    });
+    connect(m_bold, &QCheckBox::clicked, this, changeOf(m_model, &FontPanel::boldClicked));
 
     m_italic = checkBox("Check2", paneltexts::FontItalic, {60, 1020, 1215, 255}, this);
     m_italic->setToolTip(text(paneltexts::FontItalicTip));
     QFont italic = skinFont(8.25, false, QStringLiteral("Arial"));
     italic.setItalic(true);
     m_italic->setFont(italic);
-    connect(m_italic, &QCheckBox::clicked, this, [this](bool ticked) {
-        m_model.italicClicked(ticked);
-        actionDone();
-    });
+    connect(m_italic, &QCheckBox::clicked, this, changeOf(m_model, &FontPanel::italicClicked));
 
     // Wider to the left than its place on the form, so that "Размер" fits in the
     // substitute fonts.

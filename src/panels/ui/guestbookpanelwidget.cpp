@@ -106,10 +106,7 @@ GuestbookPanelWidget::GuestbookPanelWidget(GuestbookPanel &model, const SitePath
     });
 
     m_notify = checkBox("Check1", guestbooktexts::NotifyCaption, {60, 2100, 2355, 225}, this);
-    connect(m_notify, &QCheckBox::clicked, this, [this](bool ticked) {
-        m_model.notifyBoxClicked(ticked);
-        actionDone();
-    });
+    connect(m_notify, &QCheckBox::clicked, this, changeOf(m_model, &GuestbookPanel::notifyBoxClicked));
     m_email = box({60, 2340, 2355, 285}, this);
     m_email->setObjectName("Text3");
     m_email->setAlignment(Qt::AlignRight);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QWidget>
 
 #include <functional>
@@ -28,13 +29,23 @@ protected:
         emit acted();
     }
 
-    // The handler of a spinner: the model's change with the new value, then actionDone().
-    template <class Model>
-    std::function<void(int)> changeOf(Model &model, void (Model::*change)(int))
+    // The handler of a control that hands on one value (a spinner's number, a
+    // tick): the model's change with it, then actionDone().
+    template <class Model, class Value>
+    std::function<void(Value)> changeOf(Model &model, void (Model::*change)(Value))
     {
-        return [this, &model, change](int value) {
+        return [this, &model, change](Value value) {
             (model.*change)(value);
             actionDone();
         };
+    }
+
+    // Runs `action` on each click of the button, then actionDone().
+    void onClick(QAbstractButton *button, std::function<void()> action)
+    {
+        connect(button, &QAbstractButton::clicked, this, [this, action = std::move(action)] {
+            action();
+            actionDone();
+        });
     }
 };

@@ -32,10 +32,7 @@ PicturePanelWidget::PicturePanelWidget(PicturePanel &model, QWidget *parent)
     m_height = addFreeSize("Text2", "UpDown3", paneltexts::Height, m_model.picHeight, 1470,
                            &PicturePanel::heightBoxChanged, &PicturePanel::heightChanged);
 
-    connect(m_proportion, &QCheckBox::clicked, this, [this](bool ticked) {
-        m_model.proportionClicked(ticked);
-        actionDone();
-    });
+    connect(m_proportion, &QCheckBox::clicked, this, changeOf(m_model, &PicturePanel::proportionClicked));
     refresh();
 }
 

@@ -39,26 +39,11 @@ PictureTextPanelWidget::PictureTextPanelWidget(PictureTextPanel &model, QWidget 
                               changeOf(m_model, &PictureTextPanel::textSizeChanged));
     m_textSize->setObjectName("UpDown1");
 
-    connect(m_heading, &QRadioButton::clicked, this, [this] {
-        m_model.headClicked(true);
-        actionDone();
-    });
-    connect(m_text, &QRadioButton::clicked, this, [this] {
-        m_model.headClicked(false);
-        actionDone();
-    });
-    connect(m_font, &QRadioButton::clicked, this, [this] {
-        m_model.fontClicked(true);
-        actionDone();
-    });
-    connect(m_back, &QRadioButton::clicked, this, [this] {
-        m_model.fontClicked(false);
-        actionDone();
-    });
-    connect(m_textDown, &QCheckBox::clicked, this, [this](bool ticked) {
-        m_model.textDownClicked(ticked);
-        actionDone();
-    });
+    onClick(m_heading, [this] { m_model.headClicked(true); });
+    onClick(m_text, [this] { m_model.headClicked(false); });
+    onClick(m_font, [this] { m_model.fontClicked(true); });
+    onClick(m_back, [this] { m_model.fontClicked(false); });
+    connect(m_textDown, &QCheckBox::clicked, this, changeOf(m_model, &PictureTextPanel::textDownClicked));
     refresh();
 }
 

@@ -36,25 +36,13 @@ TextLinePanelWidget::TextLinePanelWidget(TextLinePanel &model, QWidget *parent)
                            this, changeOf(m_model, &TextLinePanel::lineWidthChanged));
     m_width->setObjectName("UpDown1");
 
-    connect(m_font, &QRadioButton::clicked, this, [this] {
-        m_model.fontClicked(true);
-        actionDone();
-    });
-    connect(m_back, &QRadioButton::clicked, this, [this] {
-        m_model.fontClicked(false);
-        actionDone();
-    });
-    connect(m_link, &LinkBoxWidget::clicked, this, [this](bool ticked) {
-        m_model.linkClicked(ticked);
-        actionDone();
-    });
+    onClick(m_font, [this] { m_model.fontClicked(true); });
+    onClick(m_back, [this] { m_model.fontClicked(false); });
+    connect(m_link, &LinkBoxWidget::clicked, this, changeOf(m_model, &TextLinePanel::linkClicked));
     // The address is only read when the box gets ticked: typing alone acts on nothing.
     connect(m_link, &LinkBoxWidget::addressEdited, this,
             [this](const QString &text) { m_model.addressChanged(text); });
-    connect(m_run, &QCheckBox::clicked, this, [this](bool ticked) {
-        m_model.runClicked(ticked);
-        actionDone();
-    });
+    connect(m_run, &QCheckBox::clicked, this, changeOf(m_model, &TextLinePanel::runClicked));
     refresh();
 }
 

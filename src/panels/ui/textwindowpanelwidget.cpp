@@ -34,22 +34,10 @@ TextWindowPanelWidget::TextWindowPanelWidget(TextWindowPanel &model, QWidget *pa
                            changeOf(m_model, &TextWindowPanel::widthChanged));
     m_width->setObjectName("UpDown2");
 
-    connect(m_heading, &QRadioButton::clicked, this, [this] {
-        m_model.headClicked(true);
-        actionDone();
-    });
-    connect(m_body, &QRadioButton::clicked, this, [this] {
-        m_model.headClicked(false);
-        actionDone();
-    });
-    connect(m_font, &QRadioButton::clicked, this, [this] {
-        m_model.fontClicked(true);
-        actionDone();
-    });
-    connect(m_back, &QRadioButton::clicked, this, [this] {
-        m_model.fontClicked(false);
-        actionDone();
-    });
+    onClick(m_heading, [this] { m_model.headClicked(true); });
+    onClick(m_body, [this] { m_model.headClicked(false); });
+    onClick(m_font, [this] { m_model.fontClicked(true); });
+    onClick(m_back, [this] { m_model.fontClicked(false); });
     refresh();
 }
 
