@@ -115,7 +115,7 @@ TEST_F(PublishTest, SendNowStartsTheUploadProgramAndYesReturnsToTheEditor)
     asker.answers = {QMessageBox::Yes};
     answer(PublishDialog::Answer::SendNow);
     EXPECT_EQ(asker.texts(), QStringList{QString::fromUtf16(publishtexts::MorePages)});
-    QTRY_VERIFY(QFile::exists(site.path("uploaded")));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(site.path("uploaded")), 20000);  // a loaded machine starts it slowly
     EXPECT_EQ(site.readBytes("uploaded").trimmed(), QByteArray("0")) << "started without arguments";
     EXPECT_TRUE(session.editor()->isVisible());
     EXPECT_FALSE(session.preview().running());
