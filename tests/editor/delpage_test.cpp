@@ -4,7 +4,7 @@
 #include "site/pagelist.h"
 #include "app/textfile.h"
 #include "menu/menulists.h"
-#include "pagekit.h"
+#include "pagefiletestkit.h"
 
 #include <gtest/gtest.h>
 

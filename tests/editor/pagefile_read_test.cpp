@@ -2,7 +2,7 @@
 // reader's rules for odd and damaged files.
 
 #include "editor/pagerecords.h"
-#include "pagekit.h"
+#include "pagefiletestkit.h"
 
 #include <gtest/gtest.h>
 

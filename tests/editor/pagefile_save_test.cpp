@@ -4,7 +4,7 @@
 #include "editor/editortexts.h"
 #include "app/textfile.h"
 #include "site/pagelist.h"
-#include "pagekit.h"
+#include "pagefiletestkit.h"
 
 #include <QDir>
 #include <QFileInfo>

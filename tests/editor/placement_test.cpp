@@ -1,7 +1,7 @@
 // Where the add-element dialog puts new elements.
 
 #include "editor/placement.h"
-#include "pagekit.h"
+#include "pagefiletestkit.h"
 
 #include <gtest/gtest.h>
 

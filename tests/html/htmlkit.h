@@ -1,40 +1,18 @@
 #pragma once
 
 #include "app/textfile.h"
-#include "editor/pagefile.h"
-#include "menu/menumodel.h"
-#include "testsite.h"
+#include "pagekit.h"
 
-#include <QImage>
 #include <QRegularExpression>
 #include <QStringList>
 
 // Shared pieces of the HTML writer and site builder tests.
 
-struct SilentHost : MenuHost
-{
-    bool confirmButtonRemoval() override { return true; }
-    void showSelectionPanels() override {}
-    void showButtonTools() override {}
-};
-
-// Answers the draft question as told and keeps the questions asked.
-struct DraftAnswer : SaveQuestions
-{
-    bool answer = true;
-    QStringList asked;
-    bool saveAsDraft(const QString &question) override
-    {
-        asked << question;
-        return answer;
-    }
-};
-
 // A page of a test site opened as the editor opens it: the menu for `number`,
 // then its page file (none yet for a new page).
 struct TestPage
 {
-    SilentHost host;
+    QuietMenuHost host;
     PageDocument doc;
 
     TestPage(const TestSite &site, int number) : doc(site.paths(), host)
@@ -57,17 +35,6 @@ struct TestPage
         return *static_cast<Element *>(doc.create(kind, index));
     }
 };
-
-// A picture file with a diagonal line, so that it is not one plain colour.
-inline void writePicture(const TestSite &site, const QString &relative, int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(QColor(30, 120, 200));
-    for (int x = 0; x < width; ++x)
-        image.setPixelColor(x, x * height / width, Qt::yellow);
-    site.writeBytes(relative, {});
-    image.save(site.path(relative), "PNG");
-}
 
 // The lines of a Windows-1251 file written with CR LF.
 inline QStringList htmlLines(const TestSite &site, const QString &relative)

@@ -93,7 +93,7 @@ struct EveryKind : ::testing::Test
     void savePageFile()
     {
         page.describe("Товары");
-        DraftAnswer questions;
+        ScriptedQuestions questions;
         ASSERT_EQ(SavePage(page.doc, questions).outcome, PageSave::Outcome::Saved);
     }
 };

@@ -16,7 +16,7 @@ TEST(SaveSite, PageDescriptionIsCheckedFirstTitleBeforeKeyword)
     TestSite site;
     TestPage page(site, 1);
     page.doc.menu.pageNameChanged("Главная");
-    DraftAnswer questions;
+    ScriptedQuestions questions;
 
     SiteSave result = saveSite(page.doc, questions);  // title and keyword both empty
     EXPECT_EQ(result.outcome, SiteSave::Outcome::Refused);
@@ -45,7 +45,7 @@ TEST(SaveSite, PublishedPageCarriesOneMenuHoweverOftenItIsSaved)
     TestPage page(site, 1);
     page.describe("Главная");
     page.add<TextLine>(ElementKind::Lenta, 1).setLineText("Здравствуйте");
-    DraftAnswer questions;
+    ScriptedQuestions questions;
     ASSERT_EQ(saveSite(page.doc, questions).outcome, SiteSave::Outcome::Published);
     const QByteArray once = site.readBytes("WF/index.html");
     ASSERT_EQ(saveSite(page.doc, questions).outcome, SiteSave::Outcome::Published);
@@ -67,7 +67,7 @@ TEST(SaveSite, PublishedPageCarriesOneMenuHoweverOftenItIsSaved)
 TEST(SaveSite, SavingAnotherPageSplicesItsLinkIntoEveryPage)
 {
     TestSite site;
-    DraftAnswer questions;
+    ScriptedQuestions questions;
     {
         TestPage first(site, 1);
         first.describe("Главная");
@@ -91,14 +91,14 @@ TEST(SaveSite, DraftWritesNoHtmlAndADeclinedDraftWritesNothing)
     page.describe("Главная");
     page.add<Picture>(ElementKind::JPics, 1);  // no picture chosen
 
-    DraftAnswer no;
-    no.answer = false;
+    ScriptedQuestions no;
+    no.draftAnswer = false;
     EXPECT_EQ(saveSite(page.doc, no).outcome, SiteSave::Outcome::Abandoned);
     EXPECT_EQ(no.asked.size(), 1);
     EXPECT_FALSE(textfile::exists(site.paths().pageFile(1)));
     EXPECT_FALSE(textfile::exists(site.paths().menuFile()));
 
-    DraftAnswer yes;
+    ScriptedQuestions yes;
     const SiteSave draft = saveSite(page.doc, yes);
     EXPECT_EQ(draft.outcome, SiteSave::Outcome::Draft);
     EXPECT_TRUE(draft.saved());
@@ -113,7 +113,7 @@ TEST(SaveSite, UnwritableHtmlFailsWithItsNameAfterThePageFile)
     TestPage page(site, 1);
     page.describe("Главная");
     QDir().mkpath(site.path("WF/index.html"));
-    DraftAnswer questions;
+    ScriptedQuestions questions;
     const SiteSave result = saveSite(page.doc, questions);
     EXPECT_EQ(result.outcome, SiteSave::Outcome::Failed);
     EXPECT_TRUE(result.message.contains(QDir::toNativeSeparators(site.path("WF/index.html"))));

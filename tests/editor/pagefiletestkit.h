@@ -1,15 +1,12 @@
 #pragma once
 
-#include "editor/pagefile.h"
-#include "menu/menumodel.h"
-#include "testsite.h"
+#include "pagekit.h"
 
-#include <QImage>
 #include <QStringList>
 
 #include <ostream>
 
-// Shared pieces of the page editor tests.
+// Pieces of the page file tests.
 
 // Lets failing expectations and their messages show texts readably.
 inline std::ostream &operator<<(std::ostream &os, const QString &text) { return os << '"' << text.toStdString() << '"'; }
@@ -19,39 +16,8 @@ inline std::ostream &operator<<(std::ostream &os, const ElementRef &r)
     return os << kindTag(r.kind) << '(' << r.index << ')';
 }
 
-struct QuietMenuHost : MenuHost
-{
-    bool confirmButtonRemoval() override { return true; }
-    void showSelectionPanels() override {}
-    void showButtonTools() override {}
-};
-
-// Answers the draft question as told and keeps the questions asked.
-struct ScriptedQuestions : SaveQuestions
-{
-    bool draftAnswer = true;
-    QStringList asked;
-
-    bool saveAsDraft(const QString &question) override
-    {
-        asked << question;
-        return draftAnswer;
-    }
-};
-
 inline const QString Separator = QStringLiteral("~$#%ЪЪ№ // №ЪЪ%#$~");
 inline const QString EndOfText = QStringLiteral("~$#%ЪЪ№ /endTEXT/ №ЪЪ%#$~");
-
-// A plain picture file of the given size.
-inline void writePicture(const TestSite &site, const QString &relative, int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(QColor(30, 120, 200));
-    for (int x = 0; x < width; ++x)
-        image.setPixelColor(x, x * height / width, Qt::yellow);
-    site.writeBytes(relative, {});
-    image.save(site.path(relative), "PNG");
-}
 
 // A page file's record: the separator, the tag and the lines, then five empty lines.
 inline QStringList record(const QString &tag, const QStringList &lines)
