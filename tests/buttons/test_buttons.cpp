@@ -1,5 +1,6 @@
 // The menu button pictures the build lays out in Buttons: real GIF files that
 // the button panel lists, and faces on which the menu draws a readable page name.
+#include "pagekit.h"
 #include "testsite.h"
 
 #include "app/textfile.h"
@@ -46,13 +47,6 @@ double contrast(QRgb a, QRgb b)
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
-
-struct NoQuestionsHost : MenuHost
-{
-    bool confirmButtonRemoval() override { return true; }
-    void showSelectionPanels() override {}
-    void showButtonTools() override {}
-};
 
 struct NoPictureMissing : SaveQuestions
 {
@@ -153,7 +147,7 @@ TEST(ButtonPictures, EachStyleCarriesAReadablePageNameOnThePublishedMenu)
     const QStringList names = shippedNames();
     for (int page = 1; page <= names.size(); ++page) {
         SCOPED_TRACE(names[page - 1].toStdString());
-        NoQuestionsHost host;
+        QuietMenuHost host;
         PageDocument doc(paths, host);
         openPage(doc, page, paths.pageFile(page));
         doc.menu.pageNameChanged(pageName(page));

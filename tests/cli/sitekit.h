@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pagekit.h"
 #include "app/textfile.h"
 #include "editor/pagefile.h"
 #include "html/savesite.h"
@@ -17,13 +18,6 @@
 // A fixture site of four pages made as a user makes them in the editor, and
 // helpers to run velorin-site on it and to read what it wrote.
 
-struct NoQuestionsHost : MenuHost
-{
-    bool confirmButtonRemoval() override { return true; }
-    void showSelectionPanels() override {}
-    void showButtonTools() override {}
-};
-
 struct YesToDrafts : SaveQuestions
 {
     bool saveAsDraft(const QString &) override { return true; }
@@ -31,7 +25,7 @@ struct YesToDrafts : SaveQuestions
 
 struct EditorPage
 {
-    NoQuestionsHost host;
+    QuietMenuHost host;
     PageDocument doc;
 
     EditorPage(const SitePaths &paths, int number) : doc(paths, host)

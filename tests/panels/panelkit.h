@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pagekit.h"
 #include "editor/pagedocument.h"
 #include "panels/toolpanels.h"
 #include "testsite.h"
@@ -11,13 +12,6 @@
 #include <ostream>
 
 inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
-
-struct QuietMenuHost : MenuHost
-{
-    bool confirmButtonRemoval() override { return true; }
-    void showSelectionPanels() override {}
-    void showButtonTools() override {}
-};
 
 // Records what the tool window's logic asks of the windows around it.
 struct RecordingToolHost : ToolHost
