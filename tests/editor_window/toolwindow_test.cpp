@@ -5,6 +5,7 @@
 #include "app/twips.h"
 #include "editor/ui/canvas.h"
 #include "elements/fonts.h"
+#include "menu/ui/menuframeview.h"
 #include "panels/paneltexts.h"
 #include "app/ui/updown.h"
 #include "panels/ui/spinnerfield.h"
@@ -90,11 +91,15 @@ TEST_F(ToolWindowFixture, EachSelectionShowsItsPanelFontPanelAndPaletteAtTheirPl
     EXPECT_FALSE(name.intersects(link));
     EXPECT_FALSE(link.intersects(tools.useButtonsSwitch()->geometry()));
     EXPECT_LE(tools.menuColourSwitch()->geometry().bottom(), tools.fontHeading()->y());
+    QLabel *pageLink = editor->canvas()->menuFrameView()->link(editor->page().menu.CurPage);
+    ASSERT_NE(pageLink, nullptr);
+    EXPECT_EQ(pageLink->frameShape(), QFrame::Box) << "the link being edited shows a border";
 
     editor->canvas()->selectPage({3000, 3000});
     EXPECT_FALSE(tools.panel(P::Link)->isVisible());
     EXPECT_FALSE(tools.useButtonsSwitch()->isVisible());
     EXPECT_TRUE(tools.metaPanelWidget()->isVisible());
+    EXPECT_EQ(pageLink->frameShape(), QFrame::NoFrame);
     EXPECT_FALSE(tools.fontPanel()->isVisible());
     EXPECT_TRUE(tools.palettePanel()->isVisible());
     EXPECT_FALSE(tools.metaPanelWidget()->geometry().intersects(tools.palettePanel()->geometry()));

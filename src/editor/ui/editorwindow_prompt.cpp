@@ -11,6 +11,7 @@
 #include "app/ui/picturebutton.h"
 #include "editor/editorwindowlayout.h"
 #include "editor/ui/canvas.h"
+#include "menu/ui/menuframeview.h"
 #include "panels/panelundo.h"
 #include "panels/paneltexts.h"
 #include "panels/toolwindowlayout.h"
@@ -122,6 +123,8 @@ void EditorWindow::FlyMenu()
     if (context->hint >= 0)
         hintFile(context->hint);
     m_tools.arrange(*context);
+    // The link the link panel edits shows a border while it does.
+    m_canvas->menuFrameView()->setCurrentLinkBorder(context->panel == ToolContext::Panel::Link);
     if (context->panel == ToolContext::Panel::Meta) {
         MetaPanel &meta = m_tools.metaPanel();
         meta.M_TITLE = m_page.PageTitle;
