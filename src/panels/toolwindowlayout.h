@@ -26,7 +26,6 @@ Frame frame(QSize window);
 // Text1. FlyMenu moves the heading to 3000 while the menu is selected.
 inline constexpr QRect TitlePlace{60, 345, 2630, 210};  // just below the caption
 inline constexpr QPoint FontHeadingPlace{60, 2700};
-inline constexpr QPoint FontHeadingMenuPlace{60, 3000};
 inline constexpr QSize FontHeadingSize{2630, 255};
 inline constexpr QRect PageNamePlace{170, 620, 2410, 330};
 

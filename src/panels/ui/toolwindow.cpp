@@ -152,14 +152,15 @@ void ToolWindow::refreshPanels()
 
 void ToolWindow::arrange(const ToolContext &context)
 {
-    resetPanels();
     if (!context.title.isEmpty())
         setTitle(context.title);
+    for (auto &[which, widget] : m_panels)
+        widget->setVisible(which == context.panel);
     if (QWidget *p = panel(context.panel)) {
         p->move(twips::toPx(context.panelPlace));
-        p->show();
         p->raise();
     }
+    m_metaWidget->hide();
     m_fontHeading->setVisible(context.fontHeadingShown);
     m_fontHeading->move(twips::toPx(QPoint(toolwindowlayout::FontHeadingPlace.x(), context.fontHeadingTop)));
     if (m_fontPanel) {
@@ -210,24 +211,6 @@ void ToolWindow::paintEvent(QPaintEvent *event)
     painter.drawRect(twips::toPx(f.shape2).adjusted(0, 0, -1, -1));
     painter.setPen(QColor(0x80, 0x80, 0x80));
     painter.drawRect(twips::toPx(f.shape1).adjusted(0, 0, -1, -1));
-}
-
-void ToolWindow::resetPanels()
-{
-    for (auto &[which, widget] : m_panels)
-        widget->hide();
-    m_fontHeading->show();
-    m_fontHeading->move(twips::toPx(toolwindowlayout::FontHeadingPlace));
-    if (m_fontPanel) {
-        m_fontPanel->show();
-        m_fontPanel->move(twips::toPx(QPoint(toolwindowlayout::FontPanelLeft, ToolContext::FontTop)));
-    }
-    if (m_palette)
-        m_palette->show();
-    for (QWidget *w : menuSwitchParts())
-        w->hide();
-    m_pageName->hide();
-    m_metaWidget->hide();
 }
 
 void ToolWindow::setTitle(const QString &title)

@@ -34,9 +34,6 @@ public:
 
     // ---- What the editor arranges on it (FlyMenu) -------------------------
 
-    // The common reset before a selection's panels are placed: the page
-    // description panel and the page-name box hidden, the font heading shown.
-    void resetPanels();
     // F1Lb, the title of the current context.
     void setTitle(const QString &title);
     QLabel *titleLabel() const { return m_title; }
@@ -58,10 +55,10 @@ public:
     // dropping those of an earlier page; detach() drops them.
     void attach(ToolPanels &panels);
     void detach();
-    // FlyMenu's placing for a context: the common reset, then the title, the
-    // context's panel at its place, the font panel with its heading and the
-    // palette shown or hidden and moved, the menu switches and the page-name
-    // box. The page description panel is shown by showMetaPanel().
+    // FlyMenu's placing for a context: the title, the context's panel at its
+    // place and every other panel hidden, the font panel with its heading and
+    // the palette shown or hidden and moved, the menu switches and the
+    // page-name box. The page description panel is shown by showMetaPanel().
     void arrange(const ToolContext &context);
     // Every hosted panel shows its model again.
     void refreshPanels();
