@@ -288,7 +288,7 @@ TEST_F(CanvasFixture, DeletingPicture2OfPage4RemovesItsCopy)
 
     asker.answers = {QMessageBox::No};
     canvas->deleteSelected();
-    EXPECT_EQ(asker.asked, QStringList{QString::fromUtf16(canvastexts::DeleteQuestion)});
+    EXPECT_EQ(asker.texts(), QStringList{QString::fromUtf16(canvastexts::DeleteQuestion)});
     EXPECT_TRUE(model(picture).Visible);
     EXPECT_TRUE(QFile::exists(site.path("WF/Pic2.4")));
 
@@ -320,7 +320,7 @@ TEST_F(CanvasFixture, DeletingAsksNothingForTheMenuThePageOrAPageWithoutName)
     canvas->selectElement(text);
     state.NameEntered = false;
     canvas->deleteSelected();
-    EXPECT_TRUE(asker.asked.isEmpty());
+    EXPECT_TRUE(asker.texts().isEmpty());
     EXPECT_TRUE(model(text).Visible);
 
     // The guestbook is hidden like an element.

@@ -1,35 +1,16 @@
 #pragma once
 
 #include "app/appstate.h"
-#include "app/ui/asker.h"
 #include "editor/pagedocument.h"
 #include "editor/ui/canvas.h"
 #include "elements/ui/filechooser.h"
+#include "scriptedasker.h"
 #include "testsite.h"
 
 #include <QSignalSpy>
 #include <QTest>
-#include <deque>
 #include <gtest/gtest.h>
 #include <memory>
-
-// Answers questions from a list (No when it runs out) and remembers them.
-class CanvasAsker : public Asker
-{
-public:
-    std::deque<QMessageBox::StandardButton> answers;
-    QStringList asked;
-
-    QMessageBox::StandardButton ask(QWidget *, const Question &q) override
-    {
-        asked << q.text;
-        if (answers.empty())
-            return QMessageBox::No;
-        const auto answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-};
 
 // Hands out the files a test prepared, and remembers what was asked.
 class CanvasFiles : public FileChooser
@@ -66,7 +47,7 @@ protected:
     AppState state{site.paths()};
     NoMenuQuestions menuHost;
     PageDocument page{site.paths(), menuHost};
-    CanvasAsker asker;
+    ScriptedAsker asker;
     CanvasFiles files;
     int cascade = 0;
     QWidget window;

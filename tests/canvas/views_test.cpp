@@ -58,7 +58,7 @@ TEST_F(ViewsTest, TextWindowHeadingPromptAndBodyFile)
     view->heading()->selectAll();
     asker.answers = {QMessageBox::No};
     QTest::keyClick(view->heading(), Qt::Key_Delete);
-    EXPECT_EQ(asker.asked, QStringList{elementtexts::RemoveHeadingQuestion});
+    EXPECT_EQ(asker.texts(), QStringList{elementtexts::RemoveHeadingQuestion});
     EXPECT_EQ(view->heading()->text(), " ");
     EXPECT_FALSE(window.NOlebl);
     const float withHeading = window.Height;
@@ -84,7 +84,7 @@ TEST_F(ViewsTest, TextWindowHeadingPromptAndBodyFile)
     // A file that cannot be read is reported and the body stays.
     files.next = site.path("missing.txt");
     QTest::mouseDClick(view->body()->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_EQ(asker.asked.last(), elementtexts::BodyFileUnreadable + site.path("missing.txt"));
+    EXPECT_EQ(asker.texts().last(), elementtexts::BodyFileUnreadable + site.path("missing.txt"));
     EXPECT_EQ(window.T_Text.trimmed(), "Bold words");
 
     // Typing into the body reaches the model with CR LF line ends.
@@ -211,7 +211,7 @@ TEST_F(ViewsTest, BannerCaptionPromptAndLinkUnderline)
     view->caption()->selectAll();
     asker.answers = {QMessageBox::Yes};
     QTest::keyClick(view->caption(), Qt::Key_Backspace);
-    EXPECT_EQ(asker.asked, QStringList{elementtexts::RemoveHeadingQuestion});
+    EXPECT_EQ(asker.texts(), QStringList{elementtexts::RemoveHeadingQuestion});
     EXPECT_TRUE(banner.NOlebl);
     EXPECT_FALSE(view->caption()->isVisible());
     EXPECT_EQ(view->height(), qRound(banner.Height / 15));

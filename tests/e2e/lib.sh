@@ -42,13 +42,14 @@ wait_until_gone() {
     return 1
 }
 
-# Waits (up to $3 seconds) for a visible window of program $1 with the size $2
-# (as "400x167"); prints its id. For windows without a title of their own.
-wait_for_program_window() {
-    local id
-    for _ in $(seq 1 $(($3 * 5))); do
-        for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
-            if xdotool getwindowgeometry "$id" | grep -q "Geometry: $2\$"; then
+# Waits (up to $1 seconds) for a visible window of the size $2 (as "400x167")
+# among those that "xdotool search" finds with the arguments after them; prints its id.
+wait_for_sized_window() {
+    local seconds=$1 size=$2 id
+    shift 2
+    for _ in $(seq 1 $((seconds * 5))); do
+        for id in $(xdotool search --onlyvisible "$@" 2>/dev/null); do
+            if xdotool getwindowgeometry "$id" | grep -q "Geometry: $size\$"; then
                 echo "$id"
                 return 0
             fi
@@ -57,6 +58,10 @@ wait_for_program_window() {
     done
     return 1
 }
+
+# Waits (up to $3 seconds) for a visible window of program $1 with the size $2;
+# prints its id. For windows without a title of their own.
+wait_for_program_window() { wait_for_sized_window "$3" "$2" --pid "$1"; }
 
 # Clicks (or double-clicks with $4 = 2) at x, y pixels inside window $1.
 click_at() {

@@ -174,19 +174,7 @@ small_velorin_windows() {
 }
 
 # Waits for the chooser (titled "Velorin" like the questions, but 800 x 600).
-wait_for_chooser() {
-    local id
-    for _ in $(seq 1 $(($1 * 5))); do
-        for id in $(xdotool search --onlyvisible --name '^Velorin$' 2>/dev/null); do
-            if xdotool getwindowgeometry "$id" | grep -q 'Geometry: 800x600$'; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.2
-    done
-    return 1
-}
+wait_for_chooser() { wait_for_sized_window "$1" 800x600 --name '^Velorin$'; }
 
 # Answers "Да" (the default button) to the program's question about $1 and
 # waits for the question to go.

@@ -1,43 +1,17 @@
 #pragma once
 
 #include "app/appstate.h"
-#include "app/ui/asker.h"
 #include "app/ui/hintsswitch.h"
 #include "app/ui/picturebutton.h"
 #include "editor/ui/editorwindow.h"
 #include "panels/ui/toolwindow.h"
+#include "scriptedasker.h"
 #include "testsite.h"
 
 #include <QLineEdit>
 #include <QTest>
-#include <deque>
 #include <gtest/gtest.h>
 #include <memory>
-
-// Answers questions from a list (No when it runs out) and remembers them.
-class ScriptedAsker : public Asker
-{
-public:
-    std::deque<QMessageBox::StandardButton> answers;
-    QList<Question> asked;
-
-    QMessageBox::StandardButton ask(QWidget *, const Question &q) override
-    {
-        asked << q;
-        if (answers.empty())
-            return QMessageBox::No;
-        const auto answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    QStringList texts() const
-    {
-        QStringList out;
-        for (const Question &q : asked)
-            out << q.text;
-        return out;
-    }
-};
 
 // A site with the shipped skins and hints, the tool window and the hints
 // switch as the program has them, and one editor window at a time.

@@ -1,9 +1,9 @@
 // The page description panel: cleaning of the stored values, the keyword boxes
 // passing the focus on a blank, the cut and warning of the last box, LoadMETA.
-#include "app/ui/asker.h"
 #include "panels/metapanel.h"
 #include "panels/paneltexts.h"
 #include "panels/ui/metapanelwidget.h"
+#include "scriptedasker.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -12,16 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct RecordingAsker : Asker
-{
-    QList<Question> asked;
-    QMessageBox::StandardButton ask(QWidget *, const Question &q) override
-    {
-        asked << q;
-        return QMessageBox::Ok;
-    }
-};
 
 TEST(MetaPanel, StoredValuesLoseTheCharactersThatBreakThePageHead)
 {
@@ -75,7 +65,7 @@ TEST(MetaPanel, LoadMetaFillsTheBoxesWithoutTreatingThemAsTyping)
 TEST(MetaPanelWidget, TypingInTheBoxesStoresAndWarnsOnTheLastBox)
 {
     MetaPanel panel;
-    RecordingAsker asker;
+    ScriptedAsker asker;
     MetaPanelWidget widget(panel, asker);
     widget.show();
     widget.activateWindow();

@@ -2,12 +2,12 @@
 // refused without an address, the colour part list, the name box, and the
 // administrator password written as a hash to WF/passwd.php.
 #include "app/textfile.h"
-#include "app/ui/asker.h"
 #include "app/ui/updown.h"
 #include "guestbook/gbpassword.h"
 #include "guestbook/guestbookpanel.h"
 #include "guestbook/guestbooktexts.h"
 #include "panels/ui/guestbookpanelwidget.h"
+#include "scriptedasker.h"
 #include "testsite.h"
 
 #include <QCheckBox>
@@ -23,16 +23,6 @@ namespace {
 
 QString text(const char16_t *t) { return QString::fromUtf16(t); }
 
-struct RecordingAsker : Asker
-{
-    QList<Question> asked;
-    QMessageBox::StandardButton ask(QWidget *, const Question &q) override
-    {
-        asked << q;
-        return QMessageBox::Ok;
-    }
-};
-
 class GuestbookPanelWidgetTest : public ::testing::Test
 {
 protected:
@@ -45,7 +35,7 @@ protected:
 
     TestSite site;
     SitePaths paths = site.paths();
-    RecordingAsker asker;
+    ScriptedAsker asker;
     GuestbookPanel model;
     GuestbookPanelWidget widget{model, paths, asker};
     QSignalSpy changes{&model, &GuestbookPanel::pGbChng};

@@ -4,13 +4,13 @@
 
 #include "app/appstate.h"
 #include "app/apptexts.h"
-#include "app/ui/asker.h"
 #include "app/ui/editorhost.h"
 #include "app/textfile.h"
 #include "app/ui/picturebutton.h"
 #include "site/sitetexts.h"
 #include "site/ui/pagechooser.h"
 #include "site/ui/templategallery.h"
+#include "scriptedasker.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,24 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Answers questions from a list and remembers them.
-class ScriptedAsker : public Asker
-{
-public:
-    std::deque<QMessageBox::StandardButton> answers;
-    QList<Question> asked;
-
-    QMessageBox::StandardButton ask(QWidget *, const Question &q) override
-    {
-        asked << q;
-        if (answers.empty())
-            return QMessageBox::NoButton;
-        const auto answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-};
 
 struct RecordingEditor : EditorHost
 {
