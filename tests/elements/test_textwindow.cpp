@@ -30,7 +30,7 @@ TEST(TextWindow, DefaultWindowAtTheCanvasOriginGivesTheWholeFragment)
               "<input type=\"text\" value=\"Заголовок текстового окна\" readonly Style = \"position: absolute; "
               "width:221px; top: 70px; left:0px; text-align: center; border: none; font-size: 90%; color: Black ; "
               "background:window; font-family:Tahoma; font-weight: bold \" > \r\n"
-              "<textarea readonly style=\"position: absolute; width:222px; height:137px; top: 86px; left:0px; "
+              "<textarea readonly style=\"position: absolute; width:222px; height:137px; top: 96px; left:0px; "
               "padding-left:15px; background:window; border: none; scrollbar-base-color: window; "
               "scrollbar-highlight-color:window;scrollbar-shadow-color:window ; scrollbar-darkshadow-color: "
               "window;font-size: 80%; color: Black; font-family:MS Sans Serif\" >\r\nBody</textarea > ");
@@ -40,10 +40,10 @@ TEST(TextWindow, PositionsAndSizesFollowTheCanvasPlace)
 {
     struct Case { qint32 top, left, weidth, height; const char *heading, *body; };
     const Case cases[] = {
-        {0, 0, 3340, 2055, "width:221px; top: 70px; left:0px;", "width:222px; height:137px; top: 86px; left:0px;"},
+        {0, 0, 3340, 2055, "width:221px; top: 70px; left:0px;", "width:222px; height:137px; top: 96px; left:0px;"},
         {1500, 3000, 3340, 2055, "width:221px; top: 170px; left:200px;",
-         "width:222px; height:137px; top: 186px; left:200px;"},
-        {50, 100, 1520, 600, "width:100px; top: 73px; left:6px;", "width:101px; height:40px; top: 90px; left:7px;"},
+         "width:222px; height:137px; top: 196px; left:200px;"},
+        {50, 100, 1520, 600, "width:100px; top: 73px; left:6px;", "width:101px; height:40px; top: 100px; left:7px;"},
     };
     for (const Case &c : cases) {
         TextWindow w;
