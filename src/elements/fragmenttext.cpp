@@ -69,6 +69,8 @@ QString scrollbarColors(const QString &b, bool hadScrollBar)
         + QLatin1Char(';') + shadow + QStringLiteral(" ; scrollbar-darkshadow-color: ") + b;
 }
 
+QString readonlyAreaFrame() { return QStringLiteral("border: none; resize: none; "); }
+
 QString fontStyle(const FontStyle &font, bool blankAfterColor)
 {
     return fontSize(font.sizeNumber) + QStringLiteral("; color: ") + font.foreColor

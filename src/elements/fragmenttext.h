@@ -39,6 +39,10 @@ QString textareaBody(const QString &text);
 // "scrollbar-base-color: B; scrollbar-highlight-color:B;scrollbar-shadow-color: black ; scrollbar-darkshadow-color: B"
 QString scrollbarColors(const QString &background, bool hadScrollBar);
 
+// "border: none; resize: none; ": a read-only text area shows no frame and no
+// resize grip, as it stands on the canvas.
+QString readonlyAreaFrame();
+
 // What a fragment says about one font: "font-size: Z%; color: C ; background:B; font-family:F S".
 // Read-only boxes write a blank before the semicolon after the colour, links do not.
 struct FontStyle

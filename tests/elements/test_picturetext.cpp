@@ -49,7 +49,7 @@ TEST(PictureText, TextRightOfThePictureLetterForLetter)
               "background:window; font-family:MS Sans Serif\" > \r\n"
               "<img src=\"Fot1.1\" border=\"0\" style=\"position: absolute; top: 91px; left:4px \" > \r\n"
               "<textarea readonly style=\"position: absolute; width:66px; height:97px; top: 91px; left: 161px; "
-              "background:window; border: none; scrollbar-base-color: white; scrollbar-highlight-color:white;"
+              "background:window; border: none; resize: none; scrollbar-base-color: white; scrollbar-highlight-color:white;"
               "scrollbar-shadow-color:white ; scrollbar-darkshadow-color: white; font-size: 80%; color: Black; "
               "font-family:MS Sans Serif\" >\r\n</textarea > ");
 }

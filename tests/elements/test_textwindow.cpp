@@ -31,7 +31,7 @@ TEST(TextWindow, DefaultWindowAtTheCanvasOriginGivesTheWholeFragment)
               "width:221px; top: 70px; left:0px; text-align: center; border: none; font-size: 90%; color: Black ; "
               "background:window; font-family:Tahoma; font-weight: bold \" > \r\n"
               "<textarea readonly style=\"position: absolute; width:222px; height:137px; top: 96px; left:0px; "
-              "padding-left:15px; background:window; border: none; scrollbar-base-color: window; "
+              "padding-left:15px; background:window; border: none; resize: none; scrollbar-base-color: window; "
               "scrollbar-highlight-color:window;scrollbar-shadow-color:window ; scrollbar-darkshadow-color: "
               "window;font-size: 80%; color: Black; font-family:MS Sans Serif\" >\r\nBody</textarea > ");
 }
