@@ -27,7 +27,7 @@ protected:
     {
         EditorFixture::SetUp();
         // The browser is a script that notes the page it was given and waits.
-        writeScript("browser.sh", QStringLiteral("echo \"$1\" > \"%1\"\nexec sleep 60\n").arg(site.path("browsed")));
+        writeScript("browser.sh", noting("$1", "browsed") + "exec sleep 60\n");
         qputenv(PagePreview::BrowserVariable, site.path("browser.sh").toLocal8Bit());
         chooser = std::make_unique<PageChooser>(state, asker, &session);
         session.setChooser(chooser.get());
@@ -35,6 +35,13 @@ protected:
     }
     void TearDown() override { qunsetenv(PagePreview::BrowserVariable); }
 
+    // A script line that writes the shell value `value` into the site file
+    // `file` in one step, so the file never exists without its content.
+    QString noting(const QString &value, const QString &file) const
+    {
+        const QString path = site.path(file);
+        return QStringLiteral("echo \"%1\" > \"%2.part\" && mv \"%2.part\" \"%2\"\n").arg(value, path);
+    }
     void writeScript(const QString &name, const QString &body)
     {
         QFile f(site.path(name));
@@ -110,7 +117,7 @@ TEST_F(PublishTest, SendNowWithoutTheUploadProgramSaysSoAndNoEndsTheProgram)
 
 TEST_F(PublishTest, SendNowStartsTheUploadProgramAndYesReturnsToTheEditor)
 {
-    writeScript("Velorin_FTP", QStringLiteral("echo \"$#\" > \"%1\"\n").arg(site.path("uploaded")));
+    writeScript("Velorin_FTP", noting("$#", "uploaded"));
     saveNewPage();
     asker.answers = {QMessageBox::Yes};
     answer(PublishDialog::Answer::SendNow);
