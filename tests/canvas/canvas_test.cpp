@@ -293,7 +293,9 @@ TEST_F(CanvasFixture, DeletingPicture2OfPage4RemovesItsCopy)
     EXPECT_TRUE(QFile::exists(site.path("WF/Pic2.4")));
 
     asker.answers = {QMessageBox::Yes};
+    QSignalSpy selectionChanges(canvas, &Canvas::selectionChanged);
     canvas->deleteSelected();
+    EXPECT_EQ(selectionChanges.count(), 1) << "the tool window must leave the deleted element's panel";
     EXPECT_FALSE(model(picture).Visible);
     EXPECT_FALSE(canvas->viewOf(picture)->isVisible());
     EXPECT_FALSE(QFile::exists(site.path("WF/Pic2.4")));

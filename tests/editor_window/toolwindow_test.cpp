@@ -105,6 +105,25 @@ TEST_F(ToolWindowFixture, EachSelectionShowsItsPanelFontPanelAndPaletteAtTheirPl
     EXPECT_FALSE(tools.metaPanelWidget()->geometry().intersects(tools.palettePanel()->geometry()));
 }
 
+TEST_F(ToolWindowFixture, DeletingTheSelectedElementTakesTheToolWindowToTheMenu)
+{
+    namedNewPage();
+    const ElementRef text = add(AddElementDialog::Choice::TextWindow);
+    ASSERT_TRUE(tools.panel(P::TextWindow)->isVisible());
+    const QString colour = textWindow(text).T_Lbl_H_ForeColor;
+
+    asker.answers = {QMessageBox::Yes};
+    editor->canvas()->deleteSelected();
+    EXPECT_FALSE(tools.panel(P::TextWindow)->isVisible());
+    EXPECT_TRUE(tools.panel(P::Link)->isVisible());
+    clickCell(23);
+    EXPECT_EQ(textWindow(text).T_Lbl_H_ForeColor, colour) << "the deleted window is no longer edited";
+
+    undo()->undo();  // the colour the menu took
+    undo()->undo();  // the deletion
+    EXPECT_TRUE(tools.panel(P::TextWindow)->isVisible());
+}
+
 TEST_F(ToolWindowFixture, ColourAndFontChangesWriteTheElementAndAreUndoneOneByOne)
 {
     namedNewPage();

@@ -71,8 +71,10 @@ void CanvasShowCommand::hide()
             file.remove();
         }
     }
+    // The marker goes to the menu frame, and the tool window follows it rather
+    // than keep offering the panel of an element that is gone.
     if (m_canvas.selection() == m_object)
-        m_canvas.redirectToMenuFrame();
+        m_canvas.selectMenuFrame();
 }
 
 void CanvasShowCommand::show()
