@@ -138,7 +138,8 @@ QString PictureText::markup(const QString &scrollColours) const
         + QStringLiteral("\r\n<textarea readonly style=\"position: absolute; width:") + integer(m_areaWidthBase + 16)
         + QStringLiteral("px; height:") + integer(m_areaHeight) + QStringLiteral("px; top: ")
         + decimal(m_text2.top + pt + 60) + QStringLiteral("px; left: ") + decimal(m_text2.left + pl)
-        + QStringLiteral("px; background:") + F_TxtH_BackColor + QStringLiteral("; ") + fragment::readonlyAreaFrame() + scrollColours
+        + QStringLiteral("px; background:") + F_TxtH_BackColor + QStringLiteral("; ") + fragment::readonlyAreaFrame()
+        + scrollColours
         + QStringLiteral("; ") + fontSize(F_Txt_FontSize) + QStringLiteral("; color: ") + F_TxtH_ForeColor
         + QStringLiteral("; font-family:") + F_Txt_FontName + styleSuffix(F_Txt_FontBold, F_Txt_FontItalic)
         + QStringLiteral("\" >\r\n") + textareaBody(F_Text) + QStringLiteral("</textarea > ");

@@ -113,7 +113,8 @@ QString TextWindow::bodyPart() const
         + QStringLiteral("px; height:") + integer(pagePx(T_Txt_Height)) + QStringLiteral("px; top: ")
         + integer(pagePx(m_text2.top + T_PozTop) + PageTopOffset) + QStringLiteral("px; left:")
         + integer(pagePx(m_text2.left + T_PozLeft) - 2) + QStringLiteral("px; padding-left:15px; background:")
-        + T_TxtH_BackColor + QStringLiteral("; ") + readonlyAreaFrame() + scrollbarColors(T_TxtH_BackColor, m_bodyScrollBar)
+        + T_TxtH_BackColor + QStringLiteral("; ") + readonlyAreaFrame()
+        + scrollbarColors(T_TxtH_BackColor, m_bodyScrollBar)
         + QLatin1Char(';') + fontSize(T_Txt_FontSize) + QStringLiteral("; color: ") + T_TxtH_ForeColor
         + QStringLiteral("; font-family:") + T_Txt_FontName + styleSuffix(T_Txt_FontBold, T_Txt_FontItalic)
         + QStringLiteral("\" >\r\n") + textareaBody(T_Text) + QStringLiteral("</textarea > ");
