@@ -15,8 +15,6 @@
 
 namespace {
 
-QString text(const char16_t *t) { return QString::fromUtf16(t); }
-
 // Where a list entry keeps the identity of its picture.
 constexpr int PictureRole = Qt::UserRole + 1;
 

@@ -12,12 +12,6 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
-namespace {
-
-QString text(const char16_t *t) { return QString::fromUtf16(t); }
-
-}  // namespace
-
 using namespace panelparts;
 
 FontPanelWidget::FontPanelWidget(FontPanel &model, QWidget *parent)

@@ -15,9 +15,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-namespace {
+using namespace panelparts;
 
-QString text(const char16_t *t) { return QString::fromUtf16(t); }
+namespace {
 
 QLabel *centred(QLabel *label)
 {
@@ -54,8 +54,6 @@ void showText(QLineEdit *edit, const QString &t)
 }
 
 }  // namespace
-
-using namespace panelparts;
 
 GuestbookPanelWidget::GuestbookPanelWidget(GuestbookPanel &model, const SitePaths &paths,
                                            Asker &asker, QWidget *parent)

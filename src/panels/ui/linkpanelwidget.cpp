@@ -7,12 +7,6 @@
 
 #include <QGroupBox>
 
-namespace {
-
-QString text(const char16_t *t) { return QString::fromUtf16(t); }
-
-}  // namespace
-
 using namespace panelparts;
 
 LinkPanelWidget::LinkPanelWidget(LinkPanel &model, QWidget *parent)

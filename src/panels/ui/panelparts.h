@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 class QCheckBox;
 class QGroupBox;
@@ -12,6 +13,9 @@ class QWidget;
 // Building blocks of the element and banner panels: controls named as the
 // panel designs name them, with their fixed texts, placed in twips.
 namespace panelparts {
+
+// A fixed text of the panels as a QString.
+inline QString text(const char16_t *fixedText) { return QString::fromUtf16(fixedText); }
 
 // The panel's own look: the tool window's background colour, the skin font
 // and its size in twips.
