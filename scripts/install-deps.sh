@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev libgl-dev libgif-dev libimagequant-dev libcrypt-dev libgtest-dev
-  fonts-liberation fonts-dejavu-core
+  fonts-liberation fonts-dejavu-core fonts-noto-color-emoji
   xvfb xauth x11-utils xdotool imagemagick
   php8.2-cli chromium libvips-tools clang file
 )

@@ -3,6 +3,7 @@
 //
 // Usage: velorin_picgen <PIC folder>
 
+#include "glyphscenes.h"
 #include "pictures.h"
 
 #include "app/textfile.h"
@@ -60,8 +61,22 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "velorin_picgen: cannot create %s\n", argv[1]);
         return 1;
     }
-    for (const PictureFile &picture : Pictures) {
-        const QString path = folder + u'/' + QLatin1String(picture.name);
+    if (!pictures::glyphFontAvailable()) {
+        std::fprintf(stderr, "velorin_picgen: the colour glyph font (fonts-noto-color-emoji) is missing\n");
+        return 1;
+    }
+    QList<pictures::NamedPicture> all = pictures::glyphPictures();
+    for (const PictureFile &picture : Pictures)
+        all.append({QLatin1String(picture.name), picture.paint});
+    // A picture no longer painted leaves PIC.
+    QStringList names;
+    for (const pictures::NamedPicture &picture : std::as_const(all))
+        names.append(picture.name);
+    for (const QString &file : textfile::listFiles(folder))
+        if (!names.contains(file))
+            textfile::removeFile(folder + u'/' + file);
+    for (const pictures::NamedPicture &picture : std::as_const(all)) {
+        const QString path = folder + u'/' + picture.name;
         if (!write(path, picture.paint())) {
             std::fprintf(stderr, "velorin_picgen: cannot write %s\n", qPrintable(path));
             return 1;

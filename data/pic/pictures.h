@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
+#include <QString>
+
+#include <functional>
 
 // The pictures of the shipped templates, each painted at its own size.
 namespace pictures {
@@ -34,5 +38,13 @@ QImage logo();
 QImage news();
 QImage book();
 QImage gift();
+
+// Pictures drawn from colour glyphs, with their file names (glyphpictures.cpp)
+struct NamedPicture
+{
+    QString name;
+    std::function<QImage()> paint;
+};
+QList<NamedPicture> glyphPictures();
 
 }  // namespace pictures

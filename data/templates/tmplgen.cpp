@@ -1,13 +1,16 @@
-// Builds the shipped templates from their UTF-8 sources: for every
-// Tmp<c>_<i>.txt of the sources folder it writes the template TLS/Tmp<c>_<i>
-// (UTF-16), its caption TLS/ShLbl<c>_<i>.txt (Windows-1251, from
-// ShLbl<c>_<i>.txt) and its preview TLS/ShImg<c>_<i>.jpg drawn by the editor's
+// Builds the shipped templates from their UTF-8 sources: the collection files
+// of collections/ (see collectionsource.cpp) and page files written out line by
+// line as Tmp<c>_<i>.txt with their captions in ShLbl<c>_<i>.txt. For each it
+// writes the template TLS/Tmp<c>_<i> (UTF-16), its caption TLS/ShLbl<c>_<i>.txt
+// (Windows-1251) and its preview TLS/ShImg<c>_<i>.jpg drawn by the editor's
 // canvas. A template that reads as damaged, names a picture missing from PIC
 // or has no caption fails the build, named. Templates whose source is gone
 // are removed with their captions and previews.
 //
 // Usage: velorin_tmplgen <program folder> <sources folder>
 
+#include "collectionsource.h"
+#include "pagebuilder.h"
 #include "preview.h"
 
 #include "app/sitepaths.h"
@@ -16,6 +19,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -23,11 +28,6 @@
 
 namespace {
 
-// The gallery shows a preview 2685 x 3570 twips (179 x 238 pixels); drawn at
-// twice that, it stays sharp when stretched.
-const QSize PreviewSize(358, 476);
-// The menu entry the preview shows for the new page.
-const QString PreviewMenuName = QStringLiteral("Главная");
 const QString PictureLinePrefix = QStringLiteral("Shablon\\");
 
 bool fail(const QString &message)
@@ -61,13 +61,12 @@ bool picturesExist(const QString &name, const QStringList &lines, const SitePath
     return true;
 }
 
-bool writeCaption(const QString &name, const QString &source, const QString &target)
+bool writeCaption(const QString &name, const QString &caption, const QString &target)
 {
-    const auto text = readUtf8(source);
-    if (!text)
-        return fail(QStringLiteral("%1 has no caption %2").arg(name, source));
     bool exact = false;
-    const QByteArray bytes = textfile::toCp1251(text->trimmed(), &exact);
+    const QByteArray bytes = textfile::toCp1251(caption.trimmed(), &exact);
+    if (caption.trimmed().isEmpty())
+        return fail(QStringLiteral("%1 has no caption").arg(name));
     if (!exact)
         return fail(QStringLiteral("the caption of %1 has characters Windows-1251 lacks").arg(name));
     QString error;
@@ -76,23 +75,17 @@ bool writeCaption(const QString &name, const QString &source, const QString &tar
     return true;
 }
 
-// One template: page file, caption, check and preview.
-bool buildTemplate(const QDir &sources, const QString &sourceName, int collection, int index,
-                   const SitePaths &site, const SitePaths &scratch)
+// One template from its lines: page file, caption, check and preview.
+bool writeTemplate(const QString &name, int collection, int index, const QStringList &lines,
+                   const QString &caption, const SitePaths &site, const SitePaths &scratch)
 {
-    const QString name = QStringLiteral("Tmp%1_%2").arg(collection).arg(index);
-    const auto text = readUtf8(sources.filePath(sourceName));
-    if (!text)
-        return fail(QStringLiteral("cannot read %1").arg(sourceName));
-    const QStringList lines = textfile::splitLines(*text);
     const QString target = site.templateFile(collection, index);
     QString error;
     if (!picturesExist(name, lines, site))
         return false;
     if (!textfile::writeUtf16Lines(target, lines, &error))
         return fail(error);
-    if (!writeCaption(name, sources.filePath(QStringLiteral("ShLbl%1_%2.txt").arg(collection).arg(index)),
-                      site.templateCaption(collection, index)))
+    if (!writeCaption(name, caption, site.templateCaption(collection, index)))
         return false;
     int damagedLine = 0;
     const QImage preview = renderPreview(scratch, target, PreviewMenuName, PreviewSize, &damagedLine);
@@ -103,13 +96,59 @@ bool buildTemplate(const QDir &sources, const QString &sourceName, int collectio
     return true;
 }
 
+// A template written out as page lines in Tmp<c>_<i>.txt, its caption in ShLbl<c>_<i>.txt.
+bool buildLiteralTemplate(const QDir &sources, const QString &sourceName, int collection, int index,
+                          const SitePaths &site, const SitePaths &scratch)
+{
+    const QString name = QStringLiteral("Tmp%1_%2").arg(collection).arg(index);
+    const auto text = readUtf8(sources.filePath(sourceName));
+    if (!text)
+        return fail(QStringLiteral("cannot read %1").arg(sourceName));
+    const QString captionFile = QStringLiteral("ShLbl%1_%2.txt").arg(collection).arg(index);
+    const auto caption = readUtf8(sources.filePath(captionFile));
+    if (!caption)
+        return fail(QStringLiteral("%1 has no caption %2").arg(name, captionFile));
+    return writeTemplate(name, collection, index, textfile::splitLines(*text), *caption, site, scratch);
+}
+
+// The templates of a collection file, built on a page of `workshop` as the editor would.
+bool buildCollection(const QString &path, const SitePaths &site, const SitePaths &workshop,
+                     const SitePaths &scratch, QSet<QString> &built)
+{
+    const QString file = QFileInfo(path).fileName();
+    const auto text = readUtf8(path);
+    if (!text)
+        return fail(QStringLiteral("cannot read %1").arg(file));
+    QString error;
+    const auto collection = parseCollection(*text, &error);
+    if (!collection)
+        return fail(file + QStringLiteral(", ") + error);
+    // Every faulty template is named before the build stops.
+    bool allBuilt = true;
+    for (const TemplateSource &t : collection->templates) {
+        const QString name = QStringLiteral("Tmp%1_%2").arg(t.collection).arg(t.index);
+        if (built.contains(name)) {
+            allBuilt = fail(QStringLiteral("%1: %2 is defined twice").arg(file, name));
+            continue;
+        }
+        const auto lines = buildTemplateLines(t, workshop, &error);
+        if (!lines)
+            allBuilt = fail(QStringLiteral("%1, %2 (%3)").arg(file, error, name));
+        else if (!writeTemplate(name, t.collection, t.index, *lines, t.caption, site, scratch))
+            allBuilt = false;
+        else
+            built.insert(name);
+    }
+    return allBuilt;
+}
+
 // A template whose source was removed leaves the gallery with its caption and preview.
-void removeStaleTemplates(const SitePaths &site, const QDir &sources)
+void removeStaleTemplates(const SitePaths &site, const QSet<QString> &built)
 {
     static const QRegularExpression templateName(QStringLiteral("^Tmp(\\d+)_(\\d+)$"));
     for (const QString &file : textfile::listFiles(site.tls())) {
         const QRegularExpressionMatch match = templateName.match(file);
-        if (!match.hasMatch() || sources.exists(file + QStringLiteral(".txt")))
+        if (!match.hasMatch() || built.contains(file))
             continue;
         const int collection = match.captured(1).toInt();
         const int index = match.captured(2).toInt();
@@ -139,29 +178,41 @@ int main(int argc, char **argv)
     }
 
     // The previews open each template in a program folder of their own, so
-    // that a site kept in the build folder never shows in them.
+    // that a site kept in the build folder never shows in them; the templates
+    // of the collection files are made in another one.
     QTemporaryDir scratchDir;
+    QTemporaryDir workshopDir;
     const SitePaths scratch(scratchDir.path());
-    if (!scratchDir.isValid() || !textfile::makeFolder(scratch.tls())
-        || !QFile::link(site.pic(), scratch.pic())) {
-        fail(QStringLiteral("cannot prepare a scratch program folder"));
-        return 1;
+    const SitePaths workshop(workshopDir.path());
+    for (const SitePaths *folder : {&scratch, &workshop}) {
+        if (!scratchDir.isValid() || !workshopDir.isValid() || !textfile::makeFolder(folder->tls())
+            || !QFile::link(site.pic(), folder->pic())) {
+            fail(QStringLiteral("cannot prepare a scratch program folder"));
+            return 1;
+        }
     }
 
-    removeStaleTemplates(site, sources);
     static const QRegularExpression sourceName(QStringLiteral("^Tmp(\\d+)_(\\d+)\\.txt$"));
-    int built = 0;
+    QSet<QString> built;
     for (const QString &file : sources.entryList({QStringLiteral("Tmp*.txt")}, QDir::Files, QDir::Name)) {
         const QRegularExpressionMatch match = sourceName.match(file);
         if (!match.hasMatch())
             continue;
-        if (!buildTemplate(sources, file, match.captured(1).toInt(), match.captured(2).toInt(), site, scratch))
+        if (!buildLiteralTemplate(sources, file, match.captured(1).toInt(), match.captured(2).toInt(), site,
+                                  scratch))
             return 1;
-        ++built;
+        built.insert(file.chopped(4));
     }
-    if (built == 0) {
+    const QDir collections(sources.filePath(QStringLiteral("collections")));
+    bool allBuilt = true;
+    for (const QString &file : collections.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
+        allBuilt = buildCollection(collections.filePath(file), site, workshop, scratch, built) && allBuilt;
+    if (!allBuilt)
+        return 1;
+    if (built.isEmpty()) {
         fail(QStringLiteral("no template sources in %1").arg(args[2]));
         return 1;
     }
+    removeStaleTemplates(site, built);
     return 0;
 }

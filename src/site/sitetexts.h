@@ -26,10 +26,10 @@ inline constexpr char16_t DamagedMenuFile[] =
     u"Файл меню сайта (TLS/Mnu) поврежден.\r\n"
     u"Показаны страницы, прочитанные до места повреждения.";
 
-// Captions of the sixteen collection tabs.
+// Captions of the sixteen collection tabs: what the shipped collections hold.
 inline constexpr const char16_t *CollectionNames[16] = {
-    u"Универсальные", u"Личные",     u"Бизнес 1",   u"Универсальные2", u"Бизнес 2",  u"Бизнес3",
-    u"Сборник 1",     u"Сборник 2",  u"Сборник 3",  u"Сборник 4",      u"Сборник 5", u"Сборник 6",
-    u"Сборник 7",     u"Сборник 8",  u"Сборник 9",  u"Сборник 10"};
+    u"Универсальные", u"Личные",   u"Бизнес 1",    u"Магазин",  u"Бизнес 2",  u"Кафе",
+    u"Красота",       u"Обучение", u"Спорт",       u"Путешествия", u"Фотограф", u"Творчество",
+    u"Праздники",     u"Детский сад", u"Недвижимость", u"Автосервис"};
 
 }  // namespace sitetexts

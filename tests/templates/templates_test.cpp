@@ -7,11 +7,15 @@
 #include "editor/pagefile.h"
 #include "elements/imaging.h"
 #include "menu/menumodel.h"
+#include "preview.h"
 #include "site/templatecatalog.h"
 
 #include <QDir>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -49,9 +53,10 @@ const QString PictureLinePrefix = QStringLiteral("Shablon\\");
 
 }  // namespace
 
-// Collection 0 is always shown; every collection shipped holds at least six
-// templates and its template 0, without which the gallery hides it.
-TEST(Templates, EveryCollectionHoldsAtLeastSixTemplatesFromTemplateZero)
+// All sixteen tabs hold a collection, each of at least eight templates
+// numbered from 0 without gaps, so the gallery shows no "in development" card
+// among them.
+TEST(Templates, SixteenCollectionsOfAtLeastEightTemplatesEach)
 {
     const SitePaths shipped(TestSite::buildDir());
     QMap<int, QList<int>> byCollection;
@@ -60,16 +65,38 @@ TEST(Templates, EveryCollectionHoldsAtLeastSixTemplatesFromTemplateZero)
         EXPECT_LT(t.index, templatecatalog::TemplatesPerCollection) << t.name().toStdString();
         byCollection[t.collection].append(t.index);
     }
-    ASSERT_TRUE(byCollection.contains(0));
+    EXPECT_EQ(byCollection.size(), templatecatalog::Collections);
     for (auto it = byCollection.cbegin(); it != byCollection.cend(); ++it) {
-        EXPECT_GE(it.value().size(), 6) << "collection " << it.key();
+        const QList<int> &indexes = it.value();
+        EXPECT_GE(indexes.size(), 8) << "collection " << it.key();
+        EXPECT_EQ(*std::max_element(indexes.begin(), indexes.end()), indexes.size() - 1)
+            << "collection " << it.key() << " has a gap";
         EXPECT_TRUE(templatecatalog::collectionExists(shipped, it.key())) << "collection " << it.key();
     }
+    for (int c = 0; c < templatecatalog::Collections; ++c)
+        EXPECT_TRUE(templatecatalog::visibleTabs(shipped)[c]) << "tab " << c;
+}
+
+// Every picture shipped in PIC serves a template.
+TEST(Templates, EveryPicPictureIsUsedByATemplate)
+{
+    const SitePaths shipped(TestSite::buildDir());
+    QSet<QString> used;
+    for (const TemplateId &t : shippedTemplates()) {
+        const auto text = textfile::readUtf16(shipped.templateFile(t.collection, t.index));
+        ASSERT_TRUE(text.has_value()) << t.name().toStdString();
+        for (const QString &line : textfile::splitLines(*text))
+            if (line.startsWith(PictureLinePrefix))
+                used.insert(line.mid(PictureLinePrefix.size()));
+    }
+    for (const QString &name : textfile::listFiles(shipped.pic()))
+        EXPECT_TRUE(used.contains(name)) << name.toStdString() << " is used by no template";
 }
 
 // Opened as the gallery opens it (a new page with its menu entry), every
-// template reads to its end, shows each picture it names from PIC, and brings
-// the title and first keyword the save asks for.
+// template reads to its end, shows each picture it names from PIC and every
+// text whole within 800 pixels, and brings the title and first keyword the
+// save asks for.
 TEST(Templates, EveryTemplateOpensAsANewPageWithItsPictures)
 {
     const QList<TemplateId> templates = shippedTemplates();
@@ -100,8 +127,13 @@ TEST(Templates, EveryTemplateOpensAsANewPageWithItsPictures)
         int loaded = 0;
         for (const ElementRef &ref : page.visibleElements())
             page.visit(ref, [&](auto &element) {
+                const std::string name = (kindTag(ref.kind) + QString::number(ref.index)).toStdString();
                 if constexpr (requires { element.picture(); })
                     loaded += element.picture().isLoaded() ? 1 : 0;
+                // Texts show whole, without a scroll bar, on a page 800 pixels wide.
+                if constexpr (requires { element.bodyScrollBar(); })
+                    EXPECT_FALSE(element.bodyScrollBar()) << name;
+                EXPECT_LE(element.Left + element.Width, 800 * 15) << name;
             });
         EXPECT_EQ(loaded, named);
     }
@@ -175,6 +207,32 @@ TEST(Templates, PreviewsAreJpegsInThePreviewsProportion)
         ASSERT_GE(size.width(), 179);
         EXPECT_NEAR(double(size.width()) / size.height(), 179.0 / 238.0, 0.005);
         EXPECT_FALSE(templatecatalog::slot(shipped, t.collection, t.index).inDevelopment);
+    }
+}
+
+// Each preview shows its template as the canvas draws it: drawn again, it
+// differs from the shipped one only by the JPEG's losses.
+TEST(Templates, PreviewsShowTheirTemplates)
+{
+    TestSite site(true);
+    const auto small = [](const QImage &image) {
+        return image.convertToFormat(QImage::Format_RGB32).scaled(36, 48, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    for (const TemplateId &t : shippedTemplates()) {
+        SCOPED_TRACE(t.name().toStdString());
+        const QImage shipped = small(QImage(site.paths().templatePreview(t.collection, t.index)));
+        int damagedLine = 0;
+        const QImage drawn = small(renderPreview(site.paths(), site.paths().templateFile(t.collection, t.index),
+                                                 PreviewMenuName, PreviewSize, &damagedLine));
+        ASSERT_FALSE(shipped.isNull());
+        ASSERT_FALSE(drawn.isNull()) << "damaged at line " << damagedLine;
+        qint64 difference = 0;
+        for (int y = 0; y < shipped.height(); ++y)
+            for (int x = 0; x < shipped.width(); ++x) {
+                const QRgb a = shipped.pixel(x, y), b = drawn.pixel(x, y);
+                difference += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+            }
+        EXPECT_LT(double(difference) / (shipped.width() * shipped.height() * 3), 4.0);
     }
 }
 

@@ -60,6 +60,16 @@ TEST_F(GalleryTest, ShowsTheFirstThreeTabsAndThoseOfExistingCollections)
     }
 }
 
+TEST_F(GalleryTest, EveryCollectionNameFitsItsTab)
+{
+    TemplateGallery gallery(site.paths());
+    for (int c = 0; c < 16; ++c) {
+        const QLabel *label = gallery.tabLabel(c);
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width() - 4)
+            << label->text().toStdString();
+    }
+}
+
 TEST_F(GalleryTest, CaptionsAndPreviewsOfACollection)
 {
     // Slot 0: caption with two lines and a byte that Windows-1251 leaves undefined;
