@@ -7,7 +7,8 @@
 //   page Ivory                           page colour
 //   menu 10 120 LightGoldenrodYellow     menu frame place and colour
 //   style NAME FONT SIZE [b] [i] FORE BACK   a named font with its colours
-//   gbook GROUND TEXT FRAME HEADGROUND HEADTEXT   the guestbook's colours
+//   gbook GROUND TEXT FRAME HEADGROUND HEADTEXT   the guestbook's colours (the
+//                                        buttons take HEADGROUND with black text)
 //
 //   == 0 Меню и цены                     template 0 and its gallery caption
 //   title, keys a, b, c                  page title, keywords (up to six)

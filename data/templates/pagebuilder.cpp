@@ -14,6 +14,7 @@ namespace {
 constexpr int Twips = 15;
 constexpr float PageWidth = 800 * Twips;  // every element stands within it
 constexpr int LongestBody = 9000;          // twips; a taller text is a mistake in the source
+constexpr int FitSlack = 8;                // pixels added to a text box sized to its text
 
 struct Colour
 {
@@ -199,8 +200,13 @@ private:
         t.T_Txt_Height = height > 0 ? height * Twips : 2 * Twips;
         t.T_Resize();
         // As high as its text needs, one pixel at a time.
-        while (height <= 0 && t.bodyScrollBar() && t.T_Txt_Height < LongestBody) {
-            t.T_Txt_Height += Twips;
+        if (height <= 0) {
+            while (t.bodyScrollBar() && t.T_Txt_Height < LongestBody) {
+                t.T_Txt_Height += Twips;
+                t.T_Resize();
+            }
+            // A browser's fonts may set the text a little taller than the canvas.
+            t.T_Txt_Height += FitSlack * Twips;
             t.T_Resize();
         }
         t.T_SetCharset(204);
@@ -237,8 +243,12 @@ private:
             return fail(QStringLiteral("a text beside the picture needs its width"));
         f.F_TxtSize = textSize > 0 ? textSize : 2;
         f.F_Resize();
-        while (textSize <= 0 && f.bodyScrollBar() && f.F_TxtSize < LongestBody / Twips) {
-            ++f.F_TxtSize;
+        if (textSize <= 0) {
+            while (f.bodyScrollBar() && f.F_TxtSize < LongestBody / Twips) {
+                ++f.F_TxtSize;
+                f.F_Resize();
+            }
+            f.F_TxtSize += FitSlack;
             f.F_Resize();
         }
         f.F_SetCharset(204);
