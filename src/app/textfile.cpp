@@ -197,6 +197,8 @@ QString fromCp1251(const QByteArray &bytes)
     return out;
 }
 
+QString asCp1251(const QString &text) { return fromCp1251(toCp1251(text)); }
+
 bool writeAtomic(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile file(path);

@@ -49,6 +49,10 @@ QByteArray toCp1251(const QString &text, bool *exact = nullptr);
 bool inCp1251(char32_t ch);
 // Bytes that Windows-1251 leaves undefined become U+FFFD.
 QString fromCp1251(const QByteArray &bytes);
+// The text as Windows-1251 carries it: each character replaced by what
+// toCp1251 writes for it (fullwidth "＇" becomes "'"). Escaping done on this
+// form sees the characters that will stand in the file.
+QString asCp1251(const QString &text);
 
 // Writes the file whole into a temporary file beside it and renames it over the
 // old one; on any failure the old file stays as it was.

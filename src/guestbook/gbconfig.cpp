@@ -13,7 +13,7 @@ QString Guestbook::GbConfig() const
         // $a11 is the title as shown in the preview's title box.
         const QString value = n == 11 ? GbLine(1) : GbCa(n);
         const QString assign = n == 1 ? QStringLiteral(" =") : QStringLiteral("= ");
-        lines << u"$a"_s + QString::number(n) + assign + gbphp::doubleQuoted(value) + u';';
+        lines << u"$a"_s + QString::number(n) + assign + gbphp::literal(value) + u';';
     }
     lines << QStringLiteral("?>");
     return lines.join(QStringLiteral("\r\n"));

@@ -55,7 +55,8 @@ QByteArray scriptBytes(const QString &password)
 
 QByteArray passwdFile(const QByteArray &hashText)
 {
-    return "<?php\n$a53 = '" + hashText + "';\n?>";
+    return "<?php\n$a53 = '" + hashText + "';\n$gbPasswordChars = " + QByteArray::number(MaxLength)
+           + ";\n?>";
 }
 
 bool writePasswdFile(const SitePaths &paths, const QString &password, QString *error)

@@ -5,10 +5,12 @@
 // PHP string literals for values the program writes into its server scripts.
 namespace gbphp {
 
-// "value" with backslash, double quote and dollar sign escaped, so that any text
-// (a title with quotes, a name with a dollar sign) stays one plain string.
-QString doubleQuoted(const QString &value);
-// 'value' with backslash and apostrophe escaped.
-QString singleQuoted(const QString &value);
+// "value" as a double-quoted PHP string that holds the value's Windows-1251
+// bytes as data, whatever they are. The value is converted first and escaped
+// after, so that a character the conversion turns into a quote, a dollar sign
+// or a backslash (fullwidth "＇" -> "'") is escaped too: backslash, double
+// quote and dollar sign get a backslash, control characters (line breaks, NUL)
+// stand as \xHH.
+QString literal(const QString &value);
 
 }  // namespace gbphp

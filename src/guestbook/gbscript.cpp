@@ -7,7 +7,7 @@
 namespace {
 
 // The server script's template (data/guestbook/gbscript.php, compiled in). It
-// runs on PHP 7.0 and later; the values of the guestbook are put in at its
+// runs on PHP 7.3 and later; the values of the guestbook are put in at its
 // named slots @@...@@. Output and data are Windows-1251.
 QString scriptTemplate()
 {
@@ -38,7 +38,7 @@ QString Guestbook::GbIndex(const QString &pageFileName) const
     QString text = scriptTemplate();
     text.replace(QStringLiteral("@@TEXTMAX@@"), QString::number(textMax(GbCa(4))));
     text.replace(QStringLiteral("@@WIDTH@@"), QString::number(GbWidh()));
-    text.replace(QStringLiteral("@@PAGE@@"), gbphp::singleQuoted(pageFileName));
-    text.replace(QStringLiteral("@@TITLE@@"), gbphp::singleQuoted(GbLine(1)));  // last: any text
+    text.replace(QStringLiteral("@@PAGE@@"), gbphp::literal(pageFileName));
+    text.replace(QStringLiteral("@@TITLE@@"), gbphp::literal(GbLine(1)));  // last: any text
     return text.split(u'\n').join(QStringLiteral("\r\n"));
 }

@@ -39,12 +39,20 @@ int freePort()
     return port;
 }
 
-// A blocking connection to 127.0.0.1:port; -1 when nobody listens.
-int connectTo(int port)
+// A blocking connection to 127.0.0.1:port from the given loopback address; -1
+// when nobody listens.
+int connectTo(int port, const QByteArray &from = "127.0.0.1")
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     const timeval timeout{60, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    sockaddr_in source{};
+    source.sin_family = AF_INET;
+    if (::inet_pton(AF_INET, from.constData(), &source.sin_addr) != 1
+        || ::bind(fd, reinterpret_cast<sockaddr *>(&source), sizeof source) != 0) {
+        ::close(fd);
+        return -1;
+    }
     sockaddr_in address = loopback(port);
     if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
         ::close(fd);
@@ -77,6 +85,11 @@ QByteArray fieldValue(const QByteArray &page, const QByteArray &name)
         return {};
     const int start = at + key.size();
     return page.mid(start, page.indexOf('"', start) - start);
+}
+
+GbServer::Client clientAt(int n)
+{
+    return {"127.0.0." + QByteArray::number(n), {}};
 }
 
 bool phpLint(const QString &path, QByteArray *output)
@@ -128,12 +141,26 @@ QList<QByteArray> GbServer::records() const
     QList<QByteArray> lines = read(m_dataFile).split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
+    if (!lines.isEmpty() && lines.first().startsWith("<?"))
+        lines.removeFirst();
     return lines;
+}
+
+int GbServer::counter() const
+{
+    return read("counter.php").split('\n').last().trimmed().toInt();
 }
 
 QByteArray GbServer::phpLog() const
 {
     return textfile::readBytes(m_dir.filePath("php.log")).value_or(QByteArray());
+}
+
+QByteArray GbServer::takePhpLog() const
+{
+    const QByteArray log = phpLog();
+    textfile::writeAtomic(m_dir.filePath("php.log"), {});
+    return log;
 }
 
 QByteArray GbServer::mail() const
@@ -174,14 +201,19 @@ bool GbServer::start(int workers)
 }
 
 GbServer::Response GbServer::get(const QByteArray &query, QMap<QByteArray, QByteArray> *cookies,
-                                 const QByteArray &userAgent) const
+                                 const QByteArray &userAgent, const Client &client) const
 {
     return request("GET", "/gb.php" + (query.isEmpty() ? QByteArray() : "?" + query), {}, cookies,
-                   userAgent);
+                   userAgent, client);
+}
+
+GbServer::Response GbServer::fetch(const QByteArray &path) const
+{
+    return request("GET", '/' + path, {}, nullptr, "GbTest/1.0", {});
 }
 
 GbServer::Response GbServer::post(const Fields &fields, QMap<QByteArray, QByteArray> *cookies,
-                                  const QByteArray &userAgent) const
+                                  const QByteArray &userAgent, const Client &client) const
 {
     QByteArray body;
     for (const auto &[name, value] : fields) {
@@ -189,15 +221,15 @@ GbServer::Response GbServer::post(const Fields &fields, QMap<QByteArray, QByteAr
             body += '&';
         body += name.toPercentEncoding() + '=' + value.toPercentEncoding();
     }
-    return request("POST", "/gb.php", body, cookies, userAgent);
+    return request("POST", "/gb.php", body, cookies, userAgent, client);
 }
 
 GbServer::Response GbServer::request(const QByteArray &method, const QByteArray &target,
                                      const QByteArray &body, QMap<QByteArray, QByteArray> *cookies,
-                                     const QByteArray &userAgent) const
+                                     const QByteArray &userAgent, const Client &client) const
 {
     QByteArray head = method + ' ' + target + " HTTP/1.0\r\nHost: 127.0.0.1:" + QByteArray::number(m_port)
-                      + "\r\nUser-Agent: " + userAgent + "\r\nConnection: close\r\n";
+                      + "\r\nUser-Agent: " + userAgent + "\r\nConnection: close\r\n" + client.headers;
     if (cookies && !cookies->isEmpty()) {
         QByteArrayList parts;
         for (auto it = cookies->cbegin(); it != cookies->cend(); ++it)
@@ -208,7 +240,7 @@ GbServer::Response GbServer::request(const QByteArray &method, const QByteArray 
         head += "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
                 + QByteArray::number(body.size()) + "\r\n";
     Response response;
-    const int fd = connectTo(m_port);
+    const int fd = connectTo(m_port, client.address);
     if (fd < 0)
         return response;
     const QByteArray out = head + "\r\n" + body;

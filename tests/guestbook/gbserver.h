@@ -10,6 +10,14 @@
 #include <QString>
 #include <QTemporaryDir>
 
+// Who sends a request: the source address (any of 127.0.0.0/8, so that the
+// script's limits per address can be met) and further header lines.
+struct GbClient
+{
+    QByteArray address = "127.0.0.1";
+    QByteArray headers;  // "Name: value\r\n" lines
+};
+
 // A guestbook laid out as a web folder ("gb.php", "config.php", the support
 // files of SCR) and served by `php -S` on 127.0.0.1, driven over HTTP.
 class GbServer
@@ -29,6 +37,8 @@ public:
     bool start(int workers = 4);
     // Errors, warnings and notices PHP logged so far.
     QByteArray phpLog() const;
+    // The log so far, which is emptied (a test that expects PHP to complain).
+    QByteArray takePhpLog() const;
     // Mail the script sent (what a sendmail would have received).
     QByteArray mail() const;
 
@@ -40,20 +50,27 @@ public:
     };
     using Fields = QList<QPair<QByteArray, QByteArray>>;  // Windows-1251 names and values
 
+    using Client = GbClient;
+
     // Requests with the cookies kept in *cookies (updated from Set-Cookie).
     Response get(const QByteArray &query, QMap<QByteArray, QByteArray> *cookies = nullptr,
-                 const QByteArray &userAgent = "GbTest/1.0") const;
+                 const QByteArray &userAgent = "GbTest/1.0", const Client &client = {}) const;
     Response post(const Fields &fields, QMap<QByteArray, QByteArray> *cookies = nullptr,
-                  const QByteArray &userAgent = "GbTest/1.0") const;
+                  const QByteArray &userAgent = "GbTest/1.0", const Client &client = {}) const;
+    // Any file of the web folder, as the server hands it out.
+    Response fetch(const QByteArray &path) const;
 
-    // Lines of the data file.
+    // Lines of the data file (without the line that stops PHP).
     QList<QByteArray> records() const;
+    // The number counter.php holds.
+    int counter() const;
 
     int port() const { return m_port; }
 
 private:
     Response request(const QByteArray &method, const QByteArray &target, const QByteArray &body,
-                     QMap<QByteArray, QByteArray> *cookies, const QByteArray &userAgent) const;
+                     QMap<QByteArray, QByteArray> *cookies, const QByteArray &userAgent,
+                     const Client &client) const;
 
     QTemporaryDir m_dir;
     QString m_dataFile;
@@ -71,3 +88,5 @@ GbServer::Fields recordFields(const QString &name, const QString &city, const QS
 QByteArray fieldValue(const QByteArray &page, const QByteArray &name);
 // Fails the test with the output when `php -l` finds a syntax error.
 bool phpLint(const QString &path, QByteArray *output);
+// A client at 127.0.0.<n>.
+GbServer::Client clientAt(int n);

@@ -197,9 +197,19 @@ TEST(GuestbookConfig, LinesAndTitleFromThePreview)
 
 TEST(GuestbookConfig, ValuesCannotBreakOutOfTheirString)
 {
-    Guestbook gb;
-    gb.setGbCa(6, "Иван \"$x\" \\ {$y}");
-    EXPECT_TRUE(gb.GbConfig().contains("$a6= \"Иван \\\"\\$x\\\" \\\\ {\\$y}\";"));
+    // Converted to Windows-1251 first, escaped after: fullwidth quotes, dollar
+    // signs and backslashes become ASCII ones on the way and are escaped too.
+    const QList<QPair<QString, QString>> cases = {
+        {"Иван \"$x\" \\ {$y}", "\"Иван \\\"\\$x\\\" \\\\ {\\$y}\""},
+        {QString::fromUtf16(u"Адм＂.print(＂Y＂).＂"), "\"Адм\\\".print(\\\"Y\\\").\\\"\""},
+        {QString::fromUtf16(u"＄a1 ＼"), "\"\\$a1 \\\\\""},
+        {QString("a\nb\r") + QChar(0) + "c", "\"a\\x0ab\\x0d\\x00c\""},
+    };
+    for (const auto &[value, literal] : cases) {
+        Guestbook gb;
+        gb.setGbCa(6, value);
+        EXPECT_EQ(gb.GbConfig().split("\r\n").value(6), "$a6= " + literal + ';') << qPrintable(value);
+    }
 }
 
 TEST(GuestbookPanel, WidthBoxAndSpinner)
@@ -287,12 +297,20 @@ TEST(GuestbookPassword, PanelWritesOnlyTheHash)
     EXPECT_TRUE(ok);
     const QByteArray file = site.readBytes("WF/passwd.php");
     ASSERT_TRUE(file.startsWith("<?php\n$a53 = '$2y$10$")) << file.constData();
-    EXPECT_TRUE(file.endsWith("';\n?>"));
+    EXPECT_TRUE(file.endsWith("';\n$gbPasswordChars = 64;\n?>"));
     EXPECT_FALSE(file.contains("Пароль12"));
     const QByteArray hash = file.mid(file.indexOf('\'') + 1, 60);
     EXPECT_TRUE(gbpassword::matches(gbpassword::scriptBytes("Пароль12"), hash));
-    EXPECT_TRUE(gbpassword::matches(gbpassword::scriptBytes("Пароль12345"), hash));  // first 8 count
+    EXPECT_FALSE(gbpassword::matches(gbpassword::scriptBytes("Пароль12345"), hash));  // all characters count
     EXPECT_FALSE(gbpassword::matches(gbpassword::scriptBytes("Пароль1"), hash));
+    // Up to 64 of them.
+    const QString longest = "Пароль12" + QString(56, u'ж');
+    ASSERT_EQ(GuestbookPanel::setAdminPassword(site.paths(), longest + "xyz", longest + "xyz", &ok),
+              text(guestbooktexts::PasswordSet));
+    const QByteArray longFile = site.readBytes("WF/passwd.php");
+    const QByteArray longHash = longFile.mid(longFile.indexOf('\'') + 1, 60);
+    EXPECT_TRUE(gbpassword::matches(gbpassword::scriptBytes(longest), longHash));
+    EXPECT_FALSE(gbpassword::matches(gbpassword::scriptBytes(longest.chopped(1)), longHash));
 }
 
 TEST(GuestbookFiles, ScriptsWrittenAndSupportFilesCopiedOnce)
@@ -308,8 +326,8 @@ TEST(GuestbookFiles, ScriptsWrittenAndSupportFilesCopiedOnce)
     const QByteArray script = site.readBytes("WF/scr447gb.php");
     EXPECT_TRUE(script.startsWith("<?php\r\ninclude \"config.php\";\r\ninclude \"passwd.php\";\r\n"));
     EXPECT_TRUE(script.endsWith("?>\r\n"));
-    EXPECT_TRUE(script.contains("$gbPage = '5.html';"));
-    EXPECT_TRUE(script.contains(textfile::toCp1251("$gbTitle = 'Книга отзывов';")));
+    EXPECT_TRUE(script.contains("$gbPage = \"5.html\";"));
+    EXPECT_TRUE(script.contains(textfile::toCp1251("$gbTitle = \"Книга отзывов\";")));
     EXPECT_FALSE(script.contains("\n\n")) << "every line ends in CR LF";
     EXPECT_EQ(site.readBytes("WF/scr667config.php"), textfile::toCp1251(gb.GbConfig() + "\r\n"));
     EXPECT_EQ(site.readBytes("WF/counter.php"), "0");

@@ -1,80 +1,46 @@
 // The generated guestbook script served by php -S and driven over HTTP.
-#include "gbserver.h"
-
-#include "app/textfile.h"
-#include "guestbook/gbpassword.h"
-#include "guestbook/guestbook.h"
-#include "testsite.h"
+#include "gbfixture.h"
 
 #include <QRegularExpression>
 #include <QSet>
-#include <gtest/gtest.h>
 
+#include <string_view>
 #include <thread>
 
 namespace {
 
-using Cookies = QMap<QByteArray, QByteArray>;
+using namespace gbtest;
+using namespace std::literals;
 
-QList<QByteArray> fieldsOf(const QByteArray &line)
-{
-    return line.split('|');
-}
-
-// A data file line of the guestbook (number, address, date, name, ... comment).
-QByteArray recordLine(int number, const QByteArray &name)
-{
-    return QByteArray::number(number) + "|127.0.0.1|" + cp("1-е января 2026г. 10:00") + '|' + name
-           + "|n@example.com|http://example.com|HomePage|" + cp("Москва") + "|text " + name
-           + "|n/a|agent||";
-}
-
-void writeRecords(GbServer &server, int count, int newest)
-{
-    QByteArray data;
-    for (int i = 0; i < count; ++i)
-        data += recordLine(newest - i, "name" + QByteArray::number(newest - i)) + '\n';
-    server.write("gbdat.php", data);
-    server.write("counter.php", QByteArray::number(newest));
-}
-
-class GbServerTest : public ::testing::Test
-{
-protected:
-    void TearDown() override
-    {
-        if (server)
-            EXPECT_EQ(server->phpLog(), QByteArray()) << "PHP reported errors or warnings";
-    }
-
-    GbServer &serve(int workers = 2)
-    {
-        EXPECT_TRUE(textfile::exists(TestSite::buildDir() + "/SCR/passwd.php"))
-            << "the support files of SCR are missing: build the target velorin_scr";
-        if (server)
-            EXPECT_EQ(server->phpLog(), QByteArray()) << "PHP reported errors or warnings";
-        server = std::make_unique<GbServer>(gb);
-        EXPECT_TRUE(server->start(workers)) << "php -S did not start";
-        return *server;
-    }
-
-    Guestbook gb;
-    std::unique_ptr<GbServer> server;
+// Texts of the page that go into the scripts: each must stay a plain string
+// of PHP, never code, whatever the conversion to Windows-1251 makes of it.
+const std::u16string_view HostileTexts[] = {
+    u"Книга＇.print(＇X＇).＇"sv,      u"Адм＂.print(＂Y＂).＂"sv, u"Книга ＇Уют＇"sv,
+    u"＄a1 ＄{a2} {＄a3}"sv,           u"＼＇ ＼＂ ＼＼ ＼"sv,     u"Книга 'отзывов' \\ \"$x\" {$a1} ${a2}"sv,
+    u"конец\\"sv,                     u"строка\nещё\r\nи ещё"sv, u"?> <?php print('Z'); ?>"sv,
+    u"нуль\0байт"sv,                   u"'.print('W').'"sv,       u"\".print(\"V\").\""sv,
 };
 
-TEST_F(GbServerTest, GeneratedFilesPassPhpLint)
+TEST_F(GbServerTest, PageTextsStayDataInEveryGeneratedFile)
 {
-    gb.setGbLine(1, "Книга 'отзывов' \\ \"$x\"");
-    gb.setGbCa(6, "Админ \"$a1\" {$a2}");
-    GbServer &s = serve();
-    for (const char *name : {"gb.php", "config.php", "passwd.php", "badwords.php"}) {
-        QByteArray out;
-        EXPECT_TRUE(phpLint(s.file(name), &out)) << name << ": " << out.constData();
+    for (const std::u16string_view hostile : HostileTexts) {
+        const QString text = QString::fromUtf16(hostile.data(), qsizetype(hostile.size()));
+        SCOPED_TRACE(text.toStdString());
+        gb.setGbLine(1, text);  // the title: $gbTitle in the script, $a11 in the configuration
+        gb.setGbCa(6, text);    // the administrator's name
+        gb.setGbCa(5, text);    // the messenger form's address
+        GbServer &s = serve();
+        for (const char *name : {"gb.php", "config.php", "passwd.php", "badwords.php"}) {
+            QByteArray out;
+            EXPECT_TRUE(phpLint(s.file(name), &out)) << name << ": " << out.constData();
+        }
+        // The title arrives as its Windows-1251 bytes, and nothing ran before the page.
+        const QByteArray page = s.get("").body;
+        EXPECT_TRUE(page.startsWith("<html>")) << page.left(80).constData();
+        EXPECT_TRUE(page.contains("<title>" + cp(text) + "</title>")) << page.left(200).constData();
+        EXPECT_TRUE(s.get("a66=addf").body.contains("href=\"index.html\""));
+        EXPECT_EQ(s.takePhpLog(), QByteArray());
     }
-    // The title with quotes and the name with a dollar sign arrive as typed.
-    const QByteArray page = s.get("").body;
-    EXPECT_TRUE(page.contains(cp("<title>Книга 'отзывов' \\ \"$x\"</title>")));
-    EXPECT_TRUE(s.get("a66=addf").body.contains("href=\"index.html\""));
 }
 
 TEST_F(GbServerTest, NewRecordIsCleanedAndStored)
@@ -108,7 +74,7 @@ TEST_F(GbServerTest, NewRecordIsCleanedAndStored)
     EXPECT_EQ(f[10], "GbTest/1.0");
     EXPECT_EQ(f[11], "");
     EXPECT_EQ(f[12], "");
-    EXPECT_EQ(s.read("counter.php"), "1");
+    EXPECT_EQ(s.counter(), 1);
 }
 
 TEST_F(GbServerTest, AddressesNumbersAndLengths)
@@ -157,7 +123,7 @@ TEST_F(GbServerTest, InputErrorsStoreNothing)
         EXPECT_TRUE(body.contains(cp("Вернуться назад")));
     }
     EXPECT_TRUE(s.records().isEmpty());
-    EXPECT_EQ(s.read("counter.php"), "0");
+    EXPECT_EQ(s.counter(), 0);
 }
 
 TEST_F(GbServerTest, ForbiddenWordsAreMaskedInAnyCase)
@@ -218,15 +184,17 @@ TEST_F(GbServerTest, ParallelPostsLoseNothing)
 {
     GbServer &s = serve(8);
     std::vector<std::thread> threads;
+    // Ten writers at ten addresses, each within its share of posts a minute.
     for (int t = 0; t < 10; ++t)
         threads.emplace_back([&s, t] {
-            for (int i = 0; i < 10; ++i)
-                s.post(recordFields(QStringLiteral("Поток %1 запись %2").arg(t).arg(i), "Город", "Текст"));
+            for (int i = 0; i < 5; ++i)
+                s.post(recordFields(QStringLiteral("Поток %1 запись %2").arg(t).arg(i), "Город", "Текст"),
+                       nullptr, "GbTest/1.0", clientAt(10 + t));
         });
     for (std::thread &t : threads)
         t.join();
     const QList<QByteArray> lines = s.records();
-    ASSERT_EQ(lines.size(), 100);
+    ASSERT_EQ(lines.size(), 50);
     QSet<QByteArray> numbers, names;
     for (const QByteArray &line : lines) {
         const QList<QByteArray> f = fieldsOf(line);
@@ -234,11 +202,11 @@ TEST_F(GbServerTest, ParallelPostsLoseNothing)
         EXPECT_EQ(f[12], "");
         numbers.insert(f[0]);
         names.insert(f[3]);
-        EXPECT_TRUE(f[0].toInt() >= 1 && f[0].toInt() <= 100);
+        EXPECT_TRUE(f[0].toInt() >= 1 && f[0].toInt() <= 50);
     }
-    EXPECT_EQ(numbers.size(), 100);
-    EXPECT_EQ(names.size(), 100);
-    EXPECT_EQ(s.read("counter.php"), "100");
+    EXPECT_EQ(numbers.size(), 50);
+    EXPECT_EQ(names.size(), 50);
+    EXPECT_EQ(s.counter(), 50);
 }
 
 TEST_F(GbServerTest, MailInKoi8WithCleanHeaders)
@@ -251,6 +219,12 @@ TEST_F(GbServerTest, MailInKoi8WithCleanHeaders)
     ASSERT_FALSE(mail.isEmpty());
     EXPECT_FALSE(mail.contains("\nBcc:"));
     EXPECT_TRUE(mail.contains("Reply-To: ivan@example.com"));
+    // The sender is the guestbook's title in encoded words, with the administrator's address.
+    EXPECT_TRUE(QRegularExpression("\nFrom: (=\\?KOI8-R\\?B\\?[A-Za-z0-9+/=]+\\?=\\s+)+<admin@example.com>\r?\n")
+                    .match(QString::fromLatin1(mail)).hasMatch()) << mail.constData();
+    for (const QRegularExpressionMatch &word :
+         QRegularExpression("=\\?[^?]+\\?B\\?[^?]*\\?=").globalMatch(QString::fromLatin1(mail)))
+        EXPECT_LE(word.capturedLength(), 75) << "an encoded word is at most 75 characters long";
     EXPECT_TRUE(mail.contains("charset=koi8-r"));
     const QByteArray koiText = QByteArray("\xf0\xd2\xc9\xd7\xc5\xd4\n\xcd\xc9\xd2");  // "Привет\nмир" in KOI8-R
     EXPECT_TRUE(mail.contains(koiText));
@@ -265,23 +239,6 @@ TEST_F(GbServerTest, MailInKoi8WithCleanHeaders)
 
 // ---- administrator
 
-class GbAdminTest : public GbServerTest
-{
-protected:
-    GbServer &serveWithPassword(const QString &password)
-    {
-        GbServer &s = serve();
-        s.write("passwd.php", gbpassword::passwdFile(*gbpassword::hash(gbpassword::scriptBytes(password))));
-        writeRecords(s, 3, 3);
-        return s;
-    }
-
-    GbServer::Response login(const QString &password, Cookies *cookies)
-    {
-        server->get("a66=a5", cookies);
-        return server->post({{"a66", "a6"}, {"a67", cp(password)}, {"a70", cp("Войти")}}, cookies);
-    }
-};
 
 TEST_F(GbAdminTest, NobodyLogsInWhileNoPasswordIsSet)
 {
@@ -303,7 +260,7 @@ TEST_F(GbAdminTest, WrongOrMissingPasswordIsRefused)
     serveWithPassword("secret");
     Cookies cookies;
     const QByteArray form = server->get("a66=a5", &cookies).body;
-    EXPECT_TRUE(form.contains("<input type=password name=a67 maxlength=8"));
+    EXPECT_TRUE(form.contains("<input type=password name=a67 maxlength=64"));
     for (const char *password : {"wrong", "", "secre"}) {
         const QByteArray page = login(password, &cookies).body;
         EXPECT_TRUE(page.contains(cp("НЕПРАВИЛЬНЫЙ ПАРОЛЬ !"))) << password;
@@ -361,7 +318,8 @@ TEST_F(GbAdminTest, LoginThenDeleteAndCommentWithTheToken)
     EXPECT_EQ(f[3], cp("Имя &amp; &lt;друг&gt;"));
     EXPECT_EQ(f[8], cp("text<br>вторая"));
     EXPECT_EQ(f[11], cp("Спасибо №1<br>&lt;?php echo 1; ?&gt;I"));
-    EXPECT_FALSE(server->read("gbdat.php").contains("<?"));
+    for (const QByteArray &line : server->records())
+        EXPECT_FALSE(line.contains("<?"));
 
     // The boxes show what was typed, so sending them again changes nothing.
     const QByteArray admin = server->get("a66=a6", &cookies).body;
@@ -370,7 +328,8 @@ TEST_F(GbAdminTest, LoginThenDeleteAndCommentWithTheToken)
     EXPECT_EQ(fieldsOf(server->records()[0])[3], cp("Имя &amp; &lt;друг&gt;"));
     // The public list shows the comment with the administrator's name.
     const QByteArray list = server->get("").body;
-    EXPECT_TRUE(list.contains(cp("Администратор</font></a>: Спасибо №1<br>&lt;?php")));
+    EXPECT_TRUE(list.contains(cp("<font color=\"red\">Администратор</font>: Спасибо №1<br>&lt;?php")))
+        << "no mail link without the administrator's address";
 }
 
 TEST_F(GbAdminTest, CountLineNamesTheFixedLimit)
@@ -440,8 +399,22 @@ TEST_F(GbAdminTest, ClassicHashIsReplacedAtLogin)
 
 TEST_F(GbAdminTest, AdministratorMayPostWithThePasswordInTheNumberField)
 {
-    serveWithPassword("secret");
-    server->post(recordFields("admin@site [info]", "Город", "Текст $1", "", "", "", "secret"));
+    serveWithPassword("secret12");
+    // Without the administrator's session the number field is only a number:
+    // no guessing there, and the digits of a wrong guess are all it keeps.
+    for (const char *guess : {"secret12", "wrong345"})
+        server->post(recordFields("admin@site [info]", "Город", "Текст $1", "", "", "", guess));
+    for (const QByteArray &line : server->records().mid(0, 2)) {
+        const QList<QByteArray> f = fieldsOf(line);
+        EXPECT_EQ(f[3], "adminasite /info/");
+        EXPECT_EQ(f[8], cp("Текст S1"));
+    }
+    EXPECT_EQ(fieldsOf(server->records()[0])[9], "345");
+    EXPECT_EQ(fieldsOf(server->records()[1])[9], "12");
+
+    Cookies cookies;
+    login("secret12", &cookies);
+    server->post(recordFields("admin@site [info]", "Город", "Текст $1", "", "", "", "secret12"), &cookies);
     const QList<QByteArray> f = fieldsOf(server->records()[0]);
     EXPECT_EQ(f[3], "admin@site [info]");
     EXPECT_EQ(f[8], cp("Текст $1"));

@@ -204,7 +204,9 @@ TEST(GbXss, PayloadsInEveryFieldStayText)
         GbServer::Fields fields = {{"a66", "a2"}, {"a33", p}, {"a34", "x@example.com"}, {"a35", p},
                                    {"a36", p},    {"a37", p}, {"a38", p + "\r\n" + p}, {"a39", p},
                                    {"a70", p}};
-        expectClean(server.post(fields, nullptr, p.left(60).replace('\n', ' ')).body, "confirmation");
+        // Each address may post five records a minute.
+        expectClean(server.post(fields, nullptr, p.left(60).replace('\n', ' '), clientAt(10 + n / 5)).body,
+                    "confirmation");
         fields[2].second = p;  // the address check refuses it
         expectClean(server.post(fields).body, "address error");
         fields[1].second = "";
@@ -229,7 +231,8 @@ TEST(GbXss, PayloadsInEveryFieldStayText)
             fields.append({name, p});
         expectClean(server.post(fields, &cookies).body, "comment confirmation");
     }
-    EXPECT_FALSE(server.read("gbdat.php").contains("<?"));
+    for (const QByteArray &line : server.records())
+        EXPECT_FALSE(line.contains("<?"));
 
     for (const QByteArray &query : {"", "a66=a5", "a66=addf", "a66=a7"})
         expectClean(server.get(query, &cookies).body, "page " + query);

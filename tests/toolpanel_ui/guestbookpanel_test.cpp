@@ -140,8 +140,10 @@ TEST_F(GuestbookPanelWidgetTest, PasswordIsWrittenAsAHashAndTheBoxesCleared)
     EXPECT_FALSE(textfile::exists(site.path("WF/passwd.php")));
     EXPECT_EQ(widget.passwordBox()->text(), "secret12") << "kept for correcting";
 
-    retype(widget.repeatBox(), "secret12xyz");
-    EXPECT_EQ(widget.repeatBox()->text(), "secret12") << "the script takes 8 characters";
+    retype(widget.repeatBox(), "secret12" + QString(60, u'x'));
+    EXPECT_EQ(widget.repeatBox()->text(), "secret12" + QString(56, u'x')) << "the script takes 64 characters";
+    EXPECT_EQ(widget.passwordBox()->maxLength(), 64);
+    retype(widget.repeatBox(), "secret12");
     QTest::mouseClick(widget.passwordButton(), Qt::LeftButton);
     ASSERT_EQ(asker.asked.size(), 2);
     EXPECT_EQ(asker.asked.at(1).text, text(guestbooktexts::PasswordSet));
