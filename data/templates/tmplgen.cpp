@@ -1,7 +1,6 @@
-// Builds the shipped templates from their UTF-8 sources: the collection files
-// of collections/ (see collectionsource.cpp) and page files written out line by
-// line as Tmp<c>_<i>.txt with their captions in ShLbl<c>_<i>.txt. For each it
-// writes the template TLS/Tmp<c>_<i> (UTF-16), its caption TLS/ShLbl<c>_<i>.txt
+// Builds the shipped templates from the UTF-8 collection files of
+// collections/ (see collectionsource.cpp): for each template it writes the
+// page file TLS/Tmp<c>_<i> (UTF-16), its caption TLS/ShLbl<c>_<i>.txt
 // (Windows-1251) and its preview TLS/ShImg<c>_<i>.jpg drawn by the editor's
 // canvas. A template that reads as damaged, names a picture missing from PIC
 // or has no caption fails the build, named. Templates whose source is gone
@@ -96,21 +95,6 @@ bool writeTemplate(const QString &name, int collection, int index, const QString
     return true;
 }
 
-// A template written out as page lines in Tmp<c>_<i>.txt, its caption in ShLbl<c>_<i>.txt.
-bool buildLiteralTemplate(const QDir &sources, const QString &sourceName, int collection, int index,
-                          const SitePaths &site, const SitePaths &scratch)
-{
-    const QString name = QStringLiteral("Tmp%1_%2").arg(collection).arg(index);
-    const auto text = readUtf8(sources.filePath(sourceName));
-    if (!text)
-        return fail(QStringLiteral("cannot read %1").arg(sourceName));
-    const QString captionFile = QStringLiteral("ShLbl%1_%2.txt").arg(collection).arg(index);
-    const auto caption = readUtf8(sources.filePath(captionFile));
-    if (!caption)
-        return fail(QStringLiteral("%1 has no caption %2").arg(name, captionFile));
-    return writeTemplate(name, collection, index, textfile::splitLines(*text), *caption, site, scratch);
-}
-
 // The templates of a collection file, built on a page of `workshop` as the editor would.
 bool buildCollection(const QString &path, const SitePaths &site, const SitePaths &workshop,
                      const SitePaths &scratch, QSet<QString> &built)
@@ -192,17 +176,7 @@ int main(int argc, char **argv)
         }
     }
 
-    static const QRegularExpression sourceName(QStringLiteral("^Tmp(\\d+)_(\\d+)\\.txt$"));
     QSet<QString> built;
-    for (const QString &file : sources.entryList({QStringLiteral("Tmp*.txt")}, QDir::Files, QDir::Name)) {
-        const QRegularExpressionMatch match = sourceName.match(file);
-        if (!match.hasMatch())
-            continue;
-        if (!buildLiteralTemplate(sources, file, match.captured(1).toInt(), match.captured(2).toInt(), site,
-                                  scratch))
-            return 1;
-        built.insert(file.chopped(4));
-    }
     const QDir collections(sources.filePath(QStringLiteral("collections")));
     bool allBuilt = true;
     for (const QString &file : collections.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
