@@ -2,6 +2,7 @@
 
 #include "app/sitepaths.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
@@ -14,6 +15,8 @@ struct AppState
     explicit AppState(SitePaths sitePaths) : paths(std::move(sitePaths)) {}
 
     SitePaths paths;
+    // The folder of the running program, where the programs that come with it lie.
+    QString programFolder = QCoreApplication::applicationDirPath();
 
     qint16 CurPage = 0;
     QString PagePath;

@@ -7,18 +7,18 @@
 
 namespace upload {
 
-QString programPath(const SitePaths &paths)
+QString programPath(const QString &programFolder)
 {
-    return paths.programFolder() + '/' + QString::fromUtf16(ProgramName);
+    return programFolder + '/' + QString::fromUtf16(ProgramName);
 }
 
-QString startUpload(const SitePaths &paths)
+QString startUpload(const QString &programFolder, const SitePaths &site)
 {
-    const QString program = programPath(paths);
+    const QString program = programPath(programFolder);
     const QFileInfo info(program);
     if (!info.isFile())
         return QString::fromUtf16(publishtexts::UploadMissing).arg(program);
-    if (!QProcess::startDetached(program, {}, paths.programFolder()))
+    if (!QProcess::startDetached(program, {}, site.programFolder()))
         return QString::fromUtf16(publishtexts::UploadNotStarted).arg(program);
     return {};
 }

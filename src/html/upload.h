@@ -5,16 +5,18 @@
 #include <QString>
 
 // The upload program Velorin_FTP, which hands the web folder to the internet.
-// It lies in the program folder and is started without arguments; the program
-// neither waits for it nor reads anything back.
+// It lies beside the running program and is started without arguments in the
+// site folder, where it finds the web folder; the program neither waits for it
+// nor reads anything back.
 namespace upload {
 
 inline constexpr char16_t ProgramName[] = u"Velorin_FTP";
 
-// The path at which the upload program is expected.
-QString programPath(const SitePaths &paths);
+// The path at which the upload program is expected, in the given program folder.
+QString programPath(const QString &programFolder);
 
-// Starts the upload program. Empty on success, otherwise the message to show.
-QString startUpload(const SitePaths &paths);
+// Starts the upload program of the program folder on the site. Empty on success,
+// otherwise the message to show.
+QString startUpload(const QString &programFolder, const SitePaths &site);
 
 }  // namespace upload

@@ -13,7 +13,9 @@
 #include <QFile>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextStream>
+#include <QFileInfo>
 
 namespace {
 
@@ -22,12 +24,14 @@ class PublishTest : public EditorFixture
 protected:
     EditorSession session{state, asker, tools, hints};
     std::unique_ptr<PageChooser> chooser;
+    QTemporaryDir programFolder;  // where the running program lies, apart from the site
 
     void SetUp() override
     {
         EditorFixture::SetUp();
+        state.programFolder = programFolder.path();
         // The browser is a script that notes the page it was given and waits.
-        writeScript("browser.sh", noting("$1", "browsed") + "exec sleep 60\n");
+        writeScript(site.path("browser.sh"), noting("$1", "browsed") + "exec sleep 60\n");
         qputenv(PagePreview::BrowserVariable, site.path("browser.sh").toLocal8Bit());
         chooser = std::make_unique<PageChooser>(state, asker, &session);
         session.setChooser(chooser.get());
@@ -42,9 +46,9 @@ protected:
         const QString path = site.path(file);
         return QStringLiteral("echo \"%1\" > \"%2.part\" && mv \"%2.part\" \"%2\"\n").arg(value, path);
     }
-    void writeScript(const QString &name, const QString &body)
+    void writeScript(const QString &path, const QString &body)
     {
-        QFile f(site.path(name));
+        QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(("#!/bin/sh\n" + body).toUtf8());
         f.close();
@@ -110,20 +114,21 @@ TEST_F(PublishTest, SendNowWithoutTheUploadProgramSaysSoAndNoEndsTheProgram)
     answer(PublishDialog::Answer::SendNow);
     ASSERT_EQ(asker.asked.size(), 2);
     EXPECT_EQ(asker.asked[0].text,
-              QString::fromUtf16(publishtexts::UploadMissing).arg(upload::programPath(site.paths())));
+              QString::fromUtf16(publishtexts::UploadMissing).arg(upload::programPath(programFolder.path())));
     EXPECT_EQ(asker.asked[1].text, QString::fromUtf16(publishtexts::MorePages));
     EXPECT_EQ(ended.count(), 1);
 }
 
-TEST_F(PublishTest, SendNowStartsTheUploadProgramAndYesReturnsToTheEditor)
+TEST_F(PublishTest, SendNowStartsTheUploadProgramBesideTheEditorInTheSiteFolderAndYesReturnsToTheEditor)
 {
-    writeScript("Velorin_FTP", noting("$#", "uploaded"));
+    writeScript(programFolder.filePath("Velorin_FTP"), noting("$# $(pwd -P)", "uploaded"));
     saveNewPage();
     asker.answers = {QMessageBox::Yes};
     answer(PublishDialog::Answer::SendNow);
     EXPECT_EQ(asker.texts(), QStringList{QString::fromUtf16(publishtexts::MorePages)});
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(site.path("uploaded")), 20000);  // a loaded machine starts it slowly
-    EXPECT_EQ(site.readBytes("uploaded").trimmed(), QByteArray("0")) << "started without arguments";
+    EXPECT_EQ(site.readBytes("uploaded").trimmed(), "0 " + QFileInfo(site.root()).canonicalFilePath().toUtf8())
+        << "started without arguments, in the site folder";
     EXPECT_TRUE(session.editor()->isVisible());
     EXPECT_FALSE(session.preview().running());
 }

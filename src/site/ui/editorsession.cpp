@@ -67,7 +67,7 @@ void EditorSession::answer(PublishDialog::Answer answer)
 {
     switch (answer) {
     case PublishDialog::Answer::SendNow: {
-        if (const QString error = upload::startUpload(m_state.paths); !error.isEmpty())
+        if (const QString error = upload::startUpload(m_state.programFolder, m_state.paths); !error.isEmpty())
             m_asker.ask(nullptr, {error, QMessageBox::Ok, QMessageBox::Warning, true});
         const Question more{QString::fromUtf16(publishtexts::MorePages),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, false};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "upload/transferstatus.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// A file in the remote folder.
+struct RemoteFile
+{
+    QString name;
+    qint64 size = 0;
+};
+
+// Called while a file travels with the bytes sent so far; false asks to stop.
+using TransferProgress = std::function<bool(qint64 sent)>;
+
+// One place a site is published to: an FTP, FTPS or SFTP server or a local
+// folder. All names are plain file names inside the target's remote folder.
+class Target
+{
+public:
+    virtual ~Target() = default;
+
+    // Connects, logs in and makes sure the remote folder exists.
+    virtual TransferStatus open() = 0;
+    virtual void close() = 0;
+
+    // The plain files of the remote folder with their sizes.
+    virtual TransferStatus list(QList<RemoteFile> *files) = 0;
+    // Writes a local file under `name`, replacing a file of that name.
+    virtual TransferStatus put(const QString &localPath, const QString &name, const TransferProgress &progress) = 0;
+    virtual TransferStatus putBytes(const QByteArray &bytes, const QString &name) = 0;
+    virtual TransferStatus get(const QString &name, QByteArray *bytes) = 0;
+    // Renames; may fail when `to` exists (SFTP servers refuse that).
+    virtual TransferStatus rename(const QString &from, const QString &to) = 0;
+    virtual TransferStatus remove(const QString &name) = 0;
+};

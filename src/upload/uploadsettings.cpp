@@ -1,0 +1,71 @@
+#include "upload/uploadsettings.h"
+
+#include "app/sitepaths.h"
+#include "app/textfile.h"
+
+#include <QSettings>
+
+namespace {
+QString pinKey(const Connection &c)
+{
+    return QStringLiteral("trusted/%1_%2").arg(c.host.toLower()).arg(c.effectivePort());
+}
+}  // namespace
+
+UploadFiles::UploadFiles(const QString &siteFolder) : m_site(siteFolder) {}
+
+QString UploadFiles::webFolder() const { return SitePaths(m_site).wf(); }
+QString UploadFiles::settings() const { return SitePaths(m_site).tlsFile(QStringLiteral("Velorin_FTP.ini")); }
+QString UploadFiles::knownHosts() const
+{
+    return SitePaths(m_site).tlsFile(QStringLiteral("Velorin_FTP.known_hosts"));
+}
+QString UploadFiles::manifest() const { return SitePaths(m_site).tlsFile(QStringLiteral("Velorin_FTP.manifest")); }
+
+Connection UploadFiles::load(bool *rememberPassword) const
+{
+    const QSettings s(settings(), QSettings::IniFormat);
+    Connection c;
+    parseProtocol(s.value("protocol", "sftp").toString(), &c.protocol);
+    c.host = s.value("host").toString();
+    c.port = s.value("port", 0).toInt();
+    c.user = s.value("user").toString();
+    c.remote = s.value("remote").toString();
+    c.keyFile = s.value("keyFile").toString();
+    c.address = s.value("address").toString();
+    c.knownHostsFile = knownHosts();
+    c.certificatePin = pin(c);
+    if (rememberPassword)
+        *rememberPassword = s.value("rememberPassword", false).toBool();
+    return c;
+}
+
+bool UploadFiles::save(const Connection &c, bool rememberPassword) const
+{
+    textfile::makeFolder(SitePaths(m_site).tls());
+    QSettings s(settings(), QSettings::IniFormat);
+    s.setValue("protocol", protocolName(c.protocol));
+    s.setValue("host", c.host);
+    s.setValue("port", c.port);
+    s.setValue("user", c.user);
+    s.setValue("remote", c.remote);
+    s.setValue("keyFile", c.keyFile);
+    s.setValue("address", c.address);
+    s.setValue("rememberPassword", rememberPassword);
+    s.sync();
+    return s.status() == QSettings::NoError;
+}
+
+QString UploadFiles::pin(const Connection &c) const
+{
+    return QSettings(settings(), QSettings::IniFormat).value(pinKey(c)).toString();
+}
+
+bool UploadFiles::savePin(const Connection &c, const QString &pin) const
+{
+    textfile::makeFolder(SitePaths(m_site).tls());
+    QSettings s(settings(), QSettings::IniFormat);
+    s.setValue(pinKey(c), pin);
+    s.sync();
+    return s.status() == QSettings::NoError;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "upload/transferstatus.h"
+
+#include <QString>
+
+// Fixed texts of the upload program.
+namespace uploadtexts {
+
+inline constexpr char16_t WindowTitle[] = u"Velorin_FTP: передача сайта в интернет";
+
+// Failures, in plain words.
+inline constexpr char16_t LoginRefused[] = u"Сервер не принял имя пользователя или пароль.";
+inline constexpr char16_t HostNotFound[] = u"Сервер с таким именем не найден. Проверьте адрес сервера.";
+inline constexpr char16_t ConnectionRefused[] =
+    u"Сервер отказал в соединении. Проверьте адрес, порт и протокол.";
+inline constexpr char16_t Timeout[] = u"Сервер не ответил вовремя. Проверьте соединение с интернетом.";
+inline constexpr char16_t Tls[] = u"Не удалось установить защищенное соединение (TLS) с сервером.";
+inline constexpr char16_t CertificateUntrusted[] =
+    u"Сертификат сервера не подтвержден. Передача остановлена, пароль не отправлен.";
+inline constexpr char16_t CertificateChanged[] =
+    u"Сертификат сервера изменился с прошлого раза. Это может быть чужой сервер: передача остановлена.";
+inline constexpr char16_t HostKeyUnknown[] = u"Ключ сервера не принят. Передача остановлена, пароль не отправлен.";
+inline constexpr char16_t HostKeyChanged[] =
+    u"Ключ сервера изменился с прошлого раза. Это может быть чужой сервер: передача остановлена.";
+inline constexpr char16_t DiskFull[] = u"На сервере не хватает места.";
+inline constexpr char16_t PermissionDenied[] = u"Сервер не разрешает запись в эту папку или в этот файл.";
+inline constexpr char16_t NotFound[] = u"На сервере нет такой папки или файла.";
+inline constexpr char16_t LocalFileVanished[] = u"Файл сайта пропал с диска во время передачи.";
+inline constexpr char16_t Network[] = u"Соединение с сервером прервалось.";
+inline constexpr char16_t Cancelled[] = u"Передача отменена. Сайт на сервере остался прежним.";
+inline constexpr char16_t Locked[] =
+    u"Сайт на сервере сейчас передает другая программа. Попробуйте позже.";
+inline constexpr char16_t Declined[] = u"Передача отменена: файлы на сервере не тронуты.";
+inline constexpr char16_t SiteMissing[] = u"Не найдена папка сайта WF. Сохраните страницу в редакторе.";
+inline constexpr char16_t Other[] = u"Передача не удалась.";
+
+inline constexpr char16_t PlainFtpWarning[] =
+    u"При передаче по FTP пароль и файлы идут по сети открытым текстом: их может прочитать "
+    u"любой на пути до сервера. Выберите SFTP или FTPS, если хостинг их поддерживает.";
+
+// The log.
+inline constexpr char16_t Connecting[] = u"Соединение с сервером...";
+inline constexpr char16_t Retrying[] = u"%1 Попытка %2 из 3 через %3 с.";
+inline constexpr char16_t StaleLock[] = u"Снята блокировка, оставленная прерванной передачей.";
+inline constexpr char16_t LeftoverCleaned[] = u"Убран остаток прерванной передачи: %1";
+inline constexpr char16_t SizeDiffers[] = u"размер файла %1 на сервере не совпадает";
+inline constexpr char16_t NotRemoved[] = u"Не удалось удалить %1: %2";
+inline constexpr char16_t Uploaded[] = u"Передан: %1";
+inline constexpr char16_t Skipped[] = u"Не изменился: %1";
+inline constexpr char16_t Removed[] = u"Удален с сервера: %1";
+
+}  // namespace uploadtexts
+
+// The plain Russian sentence for a failure, followed by the library's detail.
+QString describeFailure(const TransferStatus &status);
