@@ -4,6 +4,7 @@
 #include "upload/target.h"
 #include "upload/trust.h"
 
+#include <QMetaType>
 #include <QString>
 
 struct PublishProgress
@@ -74,3 +75,7 @@ private:
     bool m_renameReplaces = true;  // cleared once the server refuses to rename onto a file
     bool m_locked = false;
 };
+
+Q_DECLARE_METATYPE(FileAction)
+Q_DECLARE_METATYPE(PublishProgress)
+Q_DECLARE_METATYPE(PublishResult)

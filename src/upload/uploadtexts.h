@@ -50,6 +50,40 @@ inline constexpr char16_t Uploaded[] = u"Передан: %1";
 inline constexpr char16_t Skipped[] = u"Не изменился: %1";
 inline constexpr char16_t Removed[] = u"Удален с сервера: %1";
 
+// The window.
+inline constexpr char16_t ProtocolLabel[] = u"Протокол:";
+inline constexpr char16_t ProtocolFolder[] = u"Папка на этом компьютере";
+inline constexpr char16_t HostLabel[] = u"Сервер:";
+inline constexpr char16_t PortLabel[] = u"Порт:";
+inline constexpr char16_t PortUsual[] = u"обычный";
+inline constexpr char16_t PortHint[] = u"FTPS на порту 990 работает с неявным TLS.";
+inline constexpr char16_t UserLabel[] = u"Пользователь:";
+inline constexpr char16_t PasswordLabel[] = u"Пароль:";
+inline constexpr char16_t RememberPassword[] = u"Запомнить пароль (в хранилище паролей системы)";
+inline constexpr char16_t KeyLabel[] = u"Ключ SFTP (файл, необязательно):";
+inline constexpr char16_t RemoteLabel[] = u"Папка на сервере:";
+inline constexpr char16_t AddressLabel[] = u"Адрес сайта (необязательно):";
+inline constexpr char16_t Choose[] = u"Выбрать...";
+inline constexpr char16_t Publish[] = u"Передать";
+inline constexpr char16_t Cancel[] = u"Отмена";
+inline constexpr char16_t OpenSite[] = u"Открыть мой сайт";
+inline constexpr char16_t Close[] = u"Закрыть";
+inline constexpr char16_t ProgressText[] = u"Файлы: %1 из %2, %3 КБ из %4 КБ";
+inline constexpr char16_t Done[] = u"Готово: передано %1, без изменений %2, удалено %3.";
+inline constexpr char16_t Failed[] = u"Передача не закончена. Сайт на сервере остался целым.";
+inline constexpr char16_t Continue[] = u"Продолжить?";
+inline constexpr char16_t TrustCertificate[] =
+    u"Сертификат сервера не подтвержден известным центром сертификации (%1).\r\n\r\n"
+    u"Владелец: %2\r\nВыдан: %3\r\nДействует до: %4\r\nОтпечаток SHA-256:\r\n%5\r\n\r\n"
+    u"Сверьте отпечаток с тем, что сообщил хостинг. Доверять этому сертификату для этого сайта?";
+inline constexpr char16_t TrustHostKey[] =
+    u"Первое соединение с этим сервером. Ключ сервера (%1):\r\n%2\r\n\r\n"
+    u"Сверьте отпечаток с тем, что сообщил хостинг. Доверять этому ключу?";
+inline constexpr char16_t AllowOverwrite[] =
+    u"На сервере уже есть файлы, которые эта программа не передавала. Будут заменены:\r\n%1\r\n\r\n"
+    u"Заменить их?";
+inline constexpr char16_t NoSecretStore[] = u"Пароль не сохранен: хранилище паролей системы недоступно (%1).";
+
 }  // namespace uploadtexts
 
 // The plain Russian sentence for a failure, followed by the library's detail.
