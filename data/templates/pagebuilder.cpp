@@ -7,6 +7,7 @@
 #include "menu/menumodel.h"
 #include "panels/palette.h"
 
+#include <QFontMetrics>
 #include <QRectF>
 
 namespace {
@@ -31,6 +32,12 @@ public:
     void showButtonTools() override {}
     bool saveAsDraft(const QString &) override { return false; }
 };
+
+// Whether a heading shows whole in its box; `unit` is the box's twips per pixel.
+bool headingFits(const QString &text, const QFont &font, const PartState &box, float unit)
+{
+    return QFontMetrics(font).horizontalAdvance(text) <= box.width / unit && fonts::lineHeight(font) <= box.height / unit;
+}
 
 class Builder
 {
@@ -212,6 +219,8 @@ private:
         t.T_SetCharset(204);
         if (t.bodyScrollBar())
             return fail(QStringLiteral("the text of \"%1\" does not fit its window").arg(e.heading));
+        if (!t.NOlebl && !headingFits(t.T_Lbl_txt, t.Text1Font(), t.Text1(), Twips))
+            return fail(QStringLiteral("the heading \"%1\" does not fit its box").arg(e.heading));
         return true;
     }
 
@@ -255,6 +264,8 @@ private:
         f.F_Resize();
         if (f.bodyScrollBar())
             return fail(QStringLiteral("the text of \"%1\" does not fit beside its picture").arg(e.heading));
+        if (!headingFits(f.F_Lbl_Text, f.Text1Font(), f.Text1(), 1))
+            return fail(QStringLiteral("the heading \"%1\" does not fit its box").arg(e.heading));
         return true;
     }
 
