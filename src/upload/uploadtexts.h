@@ -84,6 +84,24 @@ inline constexpr char16_t AllowOverwrite[] =
     u"Заменить их?";
 inline constexpr char16_t NoSecretStore[] = u"Пароль не сохранен: хранилище паролей системы недоступно (%1).";
 
+// The check of the live site.
+inline constexpr char16_t Checking[] = u"Проверка сайта в интернете: %1";
+inline constexpr char16_t CheckNoAnswer[] = u"Сайт не отвечает по своему адресу (%1).";
+inline constexpr char16_t CheckMainStatus[] =
+    u"Главная страница не открывается: сервер ответил кодом %1. Проверьте адрес сайта и папку на сервере.";
+inline constexpr char16_t CheckMainOk[] = u"Главная страница открывается.";
+inline constexpr char16_t CheckCharsetOk[] = u"Кодировка страниц верная, русские буквы видны.";
+inline constexpr char16_t CheckCharsetWrong[] =
+    u"Сервер объявляет кодировку %1, а страницы записаны в windows-1251: русские буквы будут видны как мусор.";
+inline constexpr char16_t CheckGuestbookOk[] = u"Гостевая книга работает.";
+inline constexpr char16_t CheckGuestbookSource[] =
+    u"Гостевая книга не работает: сервер показывает текст программы gb.php вместо того, чтобы выполнить его. "
+    u"Хостинг должен поддерживать PHP.";
+inline constexpr char16_t CheckGuestbookStatus[] = u"Гостевая книга не открывается: сервер ответил кодом %1.";
+inline constexpr char16_t OfferHtaccess[] =
+    u"Сервер объявляет не ту кодировку. Передать на сервер файл .htaccess со строкой "
+    u"\"AddDefaultCharset windows-1251\", чтобы русские буквы были видны правильно?";
+
 }  // namespace uploadtexts
 
 // The plain Russian sentence for a failure, followed by the library's detail.

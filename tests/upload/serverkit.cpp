@@ -219,11 +219,12 @@ bool SshServer::restartWithNewHostKeys()
     return makeHostKeys() && startServer();
 }
 
-PhpServer::PhpServer(const QString &folder)
+PhpServer::PhpServer(const QString &folder, bool withoutPhp)
 {
     const int port = freePort();
-    if (m_server.start("timeout", {QString::number(LifetimeSeconds), "php", "-S",
-                                   QStringLiteral("127.0.0.1:%1").arg(port), "-t", folder}) &&
-        waitForPort(port))
+    const QStringList command =
+        withoutPhp ? QStringList{Python, "-m", "http.server", "-b", "127.0.0.1", "-d", folder, QString::number(port)}
+                   : QStringList{"php", "-S", QStringLiteral("127.0.0.1:%1").arg(port), "-t", folder};
+    if (m_server.start("timeout", QStringList{QString::number(LifetimeSeconds)} + command) && waitForPort(port))
         m_port = port;
 }

@@ -87,11 +87,12 @@ private:
     int m_port = 0;
 };
 
-// php -S on a folder.
+// php -S on a folder; or, asked for a plain server, Python's static file server,
+// which sends PHP scripts as their text like a host without PHP.
 class PhpServer
 {
 public:
-    explicit PhpServer(const QString &folder);
+    explicit PhpServer(const QString &folder, bool withoutPhp = false);
     bool running() const { return m_port > 0; }
     int port() const { return m_port; }
 

@@ -3,6 +3,7 @@
 #include "app/ui/asker.h"
 #include "upload/ui/publishworker.h"
 #include "upload/ui/secretstore.h"
+#include "upload/sitecheck.h"
 #include "upload/uploadtexts.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QThread>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -274,6 +277,10 @@ void UploadWindow::finished(const PublishResult &result)
         m_progress->setValue(m_progress->maximum());
         logLine(t(uploadtexts::Done).arg(result.uploaded).arg(result.skipped).arg(result.removed));
         m_openSite->setEnabled(!m_address->text().trimmed().isEmpty());
+        if (!m_address->text().trimmed().isEmpty()) {
+            checkLiveSite();
+            return;
+        }
     } else {
         const QString message = describeFailure(result.status);
         logLine(message);
@@ -281,6 +288,29 @@ void UploadWindow::finished(const PublishResult &result)
             m_asker.ask(this, {message + "\r\n" + t(uploadtexts::Failed), QMessageBox::Ok, QMessageBox::Warning, true});
     }
     emit publishFinished(whole);
+}
+
+void UploadWindow::checkLiveSite()
+{
+    const QString address = m_address->text().trimmed();
+    const bool guestbook = QFile::exists(m_files.webFolder() + QStringLiteral("/scr447gb.php"));
+    logLine(t(uploadtexts::Checking).arg(address));
+    m_publish->setEnabled(false);
+    auto check = std::make_shared<SiteCheck>();
+    QThread *thread = QThread::create([=] { *check = checkSite(address, guestbook); });
+    connect(thread, &QThread::finished, this, [this, thread, check] {
+        thread->deleteLater();
+        m_publish->setEnabled(true);
+        for (const QString &line : check->report())
+            logLine(line);
+        if (check->mainAnswers() && !check->charsetAgrees() && yes(t(uploadtexts::OfferHtaccess), false) &&
+            addCharsetDirective(m_files.webFolder())) {
+            publish();
+            return;
+        }
+        emit publishFinished(true);
+    });
+    thread->start();
 }
 
 void UploadWindow::closeEvent(QCloseEvent *event)

@@ -47,6 +47,7 @@ public:
     QPushButton *openSiteButton() const { return m_openSite; }
 
 signals:
+    // After a publish (and the check of the live site, when its address is set).
     void publishFinished(bool siteWhole);
 
 protected:
@@ -61,6 +62,8 @@ private:
     void logLine(const QString &line);
     void finished(const PublishResult &result);
     bool yes(const QString &text, bool warning);
+    // Checks the published site at its address, reports in the log, offers the .htaccess fix.
+    void checkLiveSite();
 
     UploadFiles m_files;
     QString m_siteFolder;
