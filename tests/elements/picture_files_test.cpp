@@ -1,6 +1,6 @@
 #include "elements/imaging.h"
 
-#include "fixtures.h"
+#include "imagefixtures.h"
 #include "testsite.h"
 
 #include <QImageReader>

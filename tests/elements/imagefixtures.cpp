@@ -1,4 +1,4 @@
-#include "fixtures.h"
+#include "imagefixtures.h"
 
 #include <QBuffer>
 #include <QProcess>
