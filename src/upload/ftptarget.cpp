@@ -323,6 +323,14 @@ TransferStatus FtpTarget::rename(const QString &from, const QString &to)
     return commands({QStringLiteral("RNFR ") + path(from), QStringLiteral("RNTO ") + path(to)});
 }
 
+TransferStatus FtpTarget::renameAll(const QList<QPair<QString, QString>> &pairs)
+{
+    QStringList list;
+    for (const auto &[from, to] : pairs)
+        list << QStringLiteral("RNFR ") + path(from) << QStringLiteral("RNTO ") + path(to);
+    return list.isEmpty() ? TransferStatus{} : commands(list);
+}
+
 TransferStatus FtpTarget::remove(const QString &name) { return commands({QStringLiteral("DELE ") + path(name)}); }
 
 QList<RemoteFile> parseMlsd(const QByteArray &listing)

@@ -23,6 +23,7 @@ public:
     TransferStatus putBytes(const QByteArray &bytes, const QString &name) override;
     TransferStatus get(const QString &name, QByteArray *bytes) override;
     TransferStatus rename(const QString &from, const QString &to) override;
+    TransferStatus renameAll(const QList<QPair<QString, QString>> &pairs) override;
     TransferStatus remove(const QString &name) override;
 
 private:

@@ -179,6 +179,28 @@ TransferStatus Publisher::switchOver(const QString &temporary, const QString &na
     return status;
 }
 
+TransferStatus Publisher::switchGroup(const QList<SiteFile> &files, const QSet<QString> &existing)
+{
+    QList<QPair<QString, QString>> pairs;
+    for (const SiteFile &file : files)
+        pairs.append({servernames::NewPrefix + file.serverName, file.serverName});
+    if (m_renameReplaces && m_target.renameAll(pairs).ok())
+        return {};
+    // Some renames may have gone through: finish the rest file by file.
+    QList<RemoteFile> server;
+    TransferStatus status = withRetries([&] { return m_target.list(&server); });
+    QSet<QString> present;
+    for (const RemoteFile &f : server)
+        present.insert(f.name);
+    for (const auto &[temporary, name] : pairs) {
+        if (!status.ok())
+            break;
+        if (present.contains(temporary))
+            status = switchOver(temporary, name, existing.contains(name) || present.contains(name));
+    }
+    return status;
+}
+
 void Publisher::dropTemporaries(const QStringList &temporaries)
 {
     for (const QString &name : temporaries)
@@ -242,7 +264,7 @@ PublishResult Publisher::run()
 
     QStringList sent;
     status = uploadAll(plan, &sent);
-    if (status.ok())
+    if (status.ok() && !plan.upload.isEmpty())
         status = checkSizes(plan);
     if (!status.ok()) {
         dropTemporaries(sent);
@@ -253,13 +275,17 @@ PublishResult Publisher::run()
     QSet<QString> existing;
     for (const RemoteFile &f : server)
         existing.insert(f.name);
-    for (const SiteFile &file : plan.upload) {
-        status = switchOver(servernames::NewPrefix + file.serverName, file.serverName,
-                            existing.contains(file.serverName));
-        if (!status.ok())
+    const qsizetype firstPage = std::find_if(plan.upload.cbegin(), plan.upload.cend(),
+                                             [](const SiteFile &f) { return f.role == FileRole::Page; }) -
+                                plan.upload.cbegin();
+    for (const QList<SiteFile> &group : {plan.upload.mid(0, firstPage), plan.upload.mid(firstPage)}) {
+        if (group.isEmpty())
+            continue;
+        if (!(status = switchGroup(group, existing)).ok())
             return finish(status);
-        m_observer.fileDone(FileAction::Uploaded, file.serverName);
-        ++result.uploaded;
+        for (const SiteFile &file : group)
+            m_observer.fileDone(FileAction::Uploaded, file.serverName);
+        result.uploaded += int(group.size());
     }
     Manifest next = plan.next;
     for (const QString &name : plan.remove) {
@@ -275,8 +301,10 @@ PublishResult Publisher::run()
     }
     const QByteArray manifest = next.toBytes();
     const QString temporary = servernames::NewPrefix + servernames::Manifest;
-    status = withRetries([&] { return m_target.putBytes(manifest, temporary); });
-    if (status.ok())
+    const bool manifestChanged = next.files != previous.files || !existing.contains(servernames::Manifest);
+    if (manifestChanged)
+        status = withRetries([&] { return m_target.putBytes(manifest, temporary); });
+    if (status.ok() && manifestChanged)
         status = switchOver(temporary, servernames::Manifest, existing.contains(servernames::Manifest));
     if (!status.ok())
         return finish(status);

@@ -5,6 +5,7 @@
 #include "upload/trust.h"
 
 #include <QMetaType>
+#include <QSet>
 #include <QString>
 
 struct PublishProgress
@@ -67,6 +68,7 @@ private:
     TransferStatus uploadAll(const PublishPlan &plan, QStringList *sent);
     TransferStatus checkSizes(const PublishPlan &plan);
     TransferStatus switchOver(const QString &temporary, const QString &name, bool existed);
+    TransferStatus switchGroup(const QList<SiteFile> &files, const QSet<QString> &existing);
     void dropTemporaries(const QStringList &temporaries);
 
     Target &m_target;

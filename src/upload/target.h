@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -37,5 +38,14 @@ public:
     virtual TransferStatus get(const QString &name, QByteArray *bytes) = 0;
     // Renames; may fail when `to` exists (SFTP servers refuse that).
     virtual TransferStatus rename(const QString &from, const QString &to) = 0;
+    // Renames each pair in order, in one request where the protocol allows; stops
+    // at the first failure, after which some pairs may have been renamed.
+    virtual TransferStatus renameAll(const QList<QPair<QString, QString>> &pairs)
+    {
+        for (const auto &[from, to] : pairs)
+            if (const TransferStatus status = rename(from, to); !status.ok())
+                return status;
+        return {};
+    }
     virtual TransferStatus remove(const QString &name) = 0;
 };
