@@ -1,8 +1,10 @@
 #!/bin/bash
 # Publishing a 1000-page site to an FTP server on 127.0.0.1 (pyftpdlib): the first
 # publish of Velorin_FTP against `lftp -e "mirror -R"` of the same folder in the same
-# run, then a publish with nothing changed. Prints the times and the two ratios
-# (targets: first <= 1.2 x lftp, unchanged <= 0.05 x first).
+# run, then a publish with nothing changed. The machine may be shared: the two
+# first publishes alternate for three rounds (each into a fresh folder) and the
+# best time of each counts. Prints the times and the two ratios (targets: first
+# <= 1.2 x lftp, unchanged <= 0.05 x first).
 #   bench_upload.sh BUILD_DIR [pages]
 set -euo pipefail
 BUILD=$(cd "${1:?usage: bench_upload.sh BUILD_DIR [pages]}" && pwd)
@@ -38,27 +40,33 @@ setsid /usr/bin/python3 "$ROOT/tests/upload/servers/ftp_server.py" --root "$WORK
 SERVER=$!
 for _ in $(seq 1 100); do [ -s "$WORK/port" ] && break; sleep 0.1; done
 PORT=$(head -n 1 "$WORK/port")
-mkdir -p "$WORK/ftp/lftp"
 
 now() { date +%s.%N; }
 seconds() { echo "$2 - $1" | bc; }
 
-start=$(now)
-lftp -u web,web -p "$PORT" -e "set ftp:ssl-allow no; mirror -R $WORK/site/WF /lftp; quit" 127.0.0.1 >/dev/null
-lftp_time=$(seconds "$start" "$(now)")
-
 publish() {
     VELORIN_UPLOAD_PASSWORD=web "$BUILD/Velorin_FTP" --site "$WORK/site" --protocol ftp --host 127.0.0.1 \
-        --port "$PORT" --user web --remote velorin --insecure-plain-ftp 2>/dev/null | tail -n 1
+        --port "$PORT" --user web --remote "$1" --insecure-plain-ftp 2>/dev/null | tail -n 1
 }
-start=$(now)
-first_line=$(publish)
-first_time=$(seconds "$start" "$(now)")
-start=$(now)
-again_line=$(publish)
-again_time=$(seconds "$start" "$(now)")
+best() { echo "if ($1 < $2) $1 else $2" | bc -l; }
+lftp_time=1000000
+first_time=1000000
+for round in 1 2 3; do
+    start=$(now)
+    lftp -u web,web -p "$PORT" -e "set ftp:ssl-allow no; mirror -R $WORK/site/WF /lftp$round; quit" 127.0.0.1 >/dev/null
+    lftp_time=$(best "$lftp_time" "$(seconds "$start" "$(now)")")
+    start=$(now)
+    first_line=$(publish "velorin$round")
+    first_time=$(best "$first_time" "$(seconds "$start" "$(now)")")
+done
+again_time=1000000
+for round in 1 2 3; do
+    start=$(now)
+    again_line=$(publish velorin3)
+    again_time=$(best "$again_time" "$(seconds "$start" "$(now)")")
+done
 
-[ "$(ls -A "$WORK/ftp/velorin" | grep -vc '^\.htvelorin')" = "$files" ] || { echo "the publish is incomplete" >&2; exit 1; }
+[ "$(ls -A "$WORK/ftp/velorin3" | grep -vc '^\.htvelorin')" = "$files" ] || { echo "the publish is incomplete" >&2; exit 1; }
 
 echo "site: $files files, $bytes bytes"
 printf 'lftp mirror -R:         %6.2f s\n' "$lftp_time"
