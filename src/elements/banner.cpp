@@ -55,7 +55,8 @@ void Banner::B_Resize()
         Height = h * 15 + 75;
         Width = w * 15 + 75;
     }
-    m_html = captionPart() + (B_Txt_FontU ? QStringLiteral("<A HREF=\"") + B_URL + QStringLiteral("\"> ")
+    m_html = captionPart() + (B_Txt_FontU ? QStringLiteral("<A HREF=\"") + fragment::linkAddress(B_URL)
+                                                + QStringLiteral("\"> ")
                                                 + imageTag() + QStringLiteral("</A>")
                                           : imageTag());
     emit changed();
@@ -71,7 +72,8 @@ QString Banner::captionPart() const
     const QString top = decimal(m_caption.top + pagePx(B_PozTop) + 70);
     const QString left = decimal(B_Txt_Left + pagePx(B_PozLeft));
     if (B_Txt_FontU)
-        return QStringLiteral("<A HREF=\"") + B_URL + QStringLiteral("\" Style = \"position: absolute;top: ") + top
+        return QStringLiteral("<A HREF=\"") + linkAddress(B_URL) + QStringLiteral("\" Style = \"position: absolute;top: ")
+            + top
             + QStringLiteral("px; left:") + left + QStringLiteral("px; ") + fontStyle(font, false)
             + QStringLiteral("\">") + quotesToApostrophes(B_Text) + QStringLiteral("</A>\r\n");
     return QLatin1Char(' ') + readonlyInput(B_Text, centredBoxStyle(decimal(B_Txt_Width), top, left, font))

@@ -44,6 +44,8 @@ QString quotesToApostrophes(const QString &text)
     return result.replace(QLatin1Char('"'), QLatin1String("''"));
 }
 
+QString linkAddress(const QString &url) { return url.toHtmlEscaped(); }
+
 QString textareaBody(const QString &text)
 {
     QString result;

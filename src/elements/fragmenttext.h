@@ -30,6 +30,10 @@ QString styleSuffix(bool bold, bool italic);
 // double-quoted attribute.
 QString quotesToApostrophes(const QString &text);
 
+// A link address for HREF="...": &, <, > and " written as entities, so that a
+// quote in the address cannot end the attribute; the browser reads it back as typed.
+QString linkAddress(const QString &url);
+
 // The text of a <textarea> body with &, < and > written as entities, so that the
 // page shows exactly the typed text (a body holding "</textarea>" stays inside it).
 QString textareaBody(const QString &text);

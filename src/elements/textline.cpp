@@ -97,7 +97,8 @@ QString TextLine::markup() const
         return QStringLiteral(" <marquee readonly Style = \"") + centredBoxStyle(width, top, left, font)
             + QStringLiteral("\" > ") + text + QStringLiteral("</marquee>");
     if (L_Txt_FontU)
-        return QStringLiteral("<A HREF=\"") + L_URL + QStringLiteral("\" Style = \"position: absolute;width:")
+        return QStringLiteral("<A HREF=\"") + linkAddress(L_URL)
+            + QStringLiteral("\" Style = \"position: absolute;width:")
             + width + QStringLiteral("px; top: ") + integer(pagePx(L_PozTop) + 70) + QStringLiteral("px; left:")
             + integer(pagePx(L_PozLeft)) + QStringLiteral("px; ") + fontStyle(font, false) + QStringLiteral("\">")
             + text + QStringLiteral("</A>");

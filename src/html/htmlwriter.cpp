@@ -5,6 +5,7 @@
 #include "editor/pagedocument.h"
 #include "guestbook/gbfiles.h"
 #include "html/htmltexts.h"
+#include "menu/menuhtml.h"
 #include "menu/menutexts.h"
 #include "menu/textforms.h"
 
@@ -103,7 +104,10 @@ void appendElement(const PageDocument &page, ElementRef ref, ElementBase &elemen
     p.rebuild();  // the canvas shows the element as before
 }
 
-QByteArray line(const QString &text) { return textfile::toCp1251(text) + "\r\n"; }
+// A line of the plain part of the page (head, guestbook form) in Windows-1251.
+// Characters outside the code page become numeric character references, as in
+// the menu, so that none turns into markup on the way (fullwidth "＜" would be "<").
+QByteArray line(const QString &text) { return htmlBytes(text) + "\r\n"; }
 QByteArray line(const char *text) { return QByteArray(text) + "\r\n"; }
 
 QString cannotWrite(const QString &path)
@@ -138,8 +142,9 @@ QString headText(const QString &title, const std::array<QString, 6> &keywords)
 {
     using namespace htmltexts;
     return QStringList{QLatin1String(HeadOpen),
-                       QLatin1String(TitleOpen) + title + QLatin1String(TitleClose),
-                       QLatin1String(KeywordsOpen) + keywordText(keywords) + QLatin1String(KeywordsClose),
+                       QLatin1String(TitleOpen) + title.toHtmlEscaped() + QLatin1String(TitleClose),
+                       QLatin1String(KeywordsOpen) + keywordText(keywords).toHtmlEscaped()
+                           + QLatin1String(KeywordsClose),
                        QLatin1String(Generator),
                        QLatin1String(Language),
                        QString(),

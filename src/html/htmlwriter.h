@@ -19,7 +19,8 @@ QString HTML_cod(const QString &text);
 // ("a", "", "b" -> "a  b").
 QString keywordText(const std::array<QString, 6> &keywords);
 
-// The seven head lines, joined by CR LF. Title and keywords stand as typed.
+// The seven head lines, joined by CR LF. Title and keywords stand as typed,
+// with &, <, > and " escaped so that they stay text.
 QString headText(const QString &title, const std::array<QString, 6> &keywords);
 
 // "<BODY bgcolor=" colour ">" and the fragment of every visible element, in

@@ -37,14 +37,14 @@ TEST(Banner, LinkBannerLeadsThereFromCaptionAndPicture)
 {
     Banners b;
     b.banner.B_Txt_FontU = true;
-    b.banner.B_URL = "http://shop.ru/?a=1";
+    b.banner.B_URL = "http://shop.ru/?a=1&b=\"><x>";
     b.banner.B_Text = "Buy \"now\"";
     b.banner.B_Txt_FontBold = true;
     b.banner.B_Resize();
     EXPECT_EQ(b.banner.B_HTML(),
-              "<A HREF=\"http://shop.ru/?a=1\" Style = \"position: absolute;top: 241px; left:210px; font-size: 100%; "
+              "<A HREF=\"http://shop.ru/?a=1&amp;b=&quot;&gt;&lt;x&gt;\" Style = \"position: absolute;top: 241px; left:210px; font-size: 100%; "
               "color: Black; background:window; font-family:MS Sans Serif; font-weight: bold \">Buy ''now''</A>\r\n"
-              "<A HREF=\"http://shop.ru/?a=1\"> <img src=\"Bnn1.1\" border=\"0\" style=\"position: absolute; "
+              "<A HREF=\"http://shop.ru/?a=1&amp;b=&quot;&gt;&lt;x&gt;\"> <img src=\"Bnn1.1\" border=\"0\" style=\"position: absolute; "
               "top: 175px; left:208px \" > </A>");
     EXPECT_TRUE(b.banner.Text1Font().underline());
 }

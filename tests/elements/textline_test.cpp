@@ -87,7 +87,8 @@ TEST(TextLine, TheThreeVariantsLetterForLetter)
              + "px; top: 70px; left:0px; text-align: center; border: none; font-size: 80%; color: Black ; "
                "background:window; font-family:MS Sans Serif\" > "},
         {true, false,
-         "<A HREF=\"http://x.ru/?q=\"1\"\" Style = \"position: absolute;width:" + w
+         // The quote of the address is an entity: it cannot end the attribute.
+         "<A HREF=\"http://x.ru/?q=&quot;1&quot;\" Style = \"position: absolute;width:" + w
              + "px; top: 70px; left:0px; font-size: 80%; color: Black; background:window; "
                "font-family:MS Sans Serif\">Say ''hi''</A>"},
         {false, true,

@@ -39,18 +39,47 @@ TEST(HtmlHead, KeywordsJoinedByBlanksWithEmptyFieldsKept)
     EXPECT_EQ(keywordText({"", "", "", "", "", ""}), "");
 }
 
-TEST(HtmlHead, SevenLinesWithTitleAndKeywordsAsTyped)
+TEST(HtmlHead, SevenLinesWithTitleAndKeywordsAsTypedText)
 {
     const QStringList lines = headText("<b>Цены & \"скидки\"</b>", {"a", "", "b", "", "", ""}).split("\r\n");
     EXPECT_EQ(lines, (QStringList{
                          "<HTML><HEAD><meta charset=windows-1251>",
-                         "<TITLE><b>Цены & \"скидки\"</b></TITLE><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html\">",
+                         "<TITLE>&lt;b&gt;Цены &amp; &quot;скидки&quot;&lt;/b&gt;</TITLE><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html\">",
                          "<META NAME=\"Keywords\" CONTENT=\"a  b\">",
                          "<META NAME=\"Generator\" CONTENT=\"Velorin by KorvanaUA\"><META HTTP-EQUIV=\"Refresh\" CONTENT=\"600\">",
                          "<META HTTP-EQUIV=\"LANG\" CONTENT=\"Russian\">",
                          "",
                          "</HEAD>",
                      }));
+}
+
+// Title and keywords that try to leave their place in the head, typed or as
+// fullwidth characters that the conversion to Windows-1251 would turn into
+// markup: the written head shows them as text and has no other tag.
+TEST(HtmlHead, NoTitleOrKeywordBecomesMarkup)
+{
+    TestSite site;
+    const QList<QPair<QString, QByteArray>> cases = {
+        {"</TITLE><script>alert(1)</script>", "&lt;/TITLE&gt;&lt;script&gt;alert(1)&lt;/script&gt;"},
+        {"\"><x>", "&quot;&gt;&lt;x&gt;"},
+        {QString::fromUtf16(u"＜/TITLE＞＜script＞"), "&#65308;/TITLE&#65310;&#65308;script&#65310;"},
+        {QString::fromUtf16(u"＂＞＜x＞ ＆"), "&#65282;&#65310;&#65308;x&#65310; &#65286;"},
+    };
+    const auto headOf = [&site](const QString &typed) {
+        TestPage page(site, 1);
+        page.doc.PageTitle = typed;
+        page.doc.PageKeyW = {typed, "", "", "", "", ""};
+        const QByteArray html = pageHtml(page.doc);
+        return html.left(html.indexOf("</HEAD>"));
+    };
+    const QByteArray plain = headOf("x");
+    for (const auto &[typed, written] : cases) {
+        const QByteArray head = headOf(typed);
+        EXPECT_TRUE(head.contains("<TITLE>" + written + "</TITLE>")) << head.constData();
+        EXPECT_TRUE(head.contains("<META NAME=\"Keywords\" CONTENT=\"" + written + "\">")) << head.constData();
+        EXPECT_EQ(head.count('<'), plain.count('<')) << head.constData();
+        EXPECT_EQ(head.count('"'), plain.count('"')) << head.constData();
+    }
 }
 
 // A page with one element of every kind, made in the order Lenta, TxtBoxes,
