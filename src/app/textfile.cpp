@@ -7,6 +7,9 @@
 #include <QSaveFile>
 
 #include <array>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <iconv.h>
 
 namespace textfile {
@@ -74,10 +77,30 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
+bool openRegular(QFile &file)
+{
+    // Opened without blocking, then checked on the open descriptor, so that
+    // nothing can swap the file for a FIFO between the check and the open.
+    const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)
+        || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
 std::optional<QByteArray> readBytes(const QString &path)
 {
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    if (!openRegular(file))
         return std::nullopt;
     return file.readAll();
 }

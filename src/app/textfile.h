@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -59,6 +60,10 @@ QString asCp1251(const QString &text);
 bool writeAtomic(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 bool writeUtf16Lines(const QString &path, const QStringList &lines, QString *error = nullptr);
 
+// Opens a regular file (or a link to one) for reading. A folder, FIFO, device
+// or socket is refused without waiting: opening a FIFO would wait for a writer.
+bool openRegular(QFile &file);
+// The whole of a regular file; nothing for anything else.
 std::optional<QByteArray> readBytes(const QString &path);
 
 bool exists(const QString &path);        // file or folder

@@ -33,6 +33,11 @@ inline constexpr char16_t NoBannerPicture[] = u"Нет картинки банн
 inline constexpr char16_t NoPictureTextPicture[] = u"Нет картинки c текстом.";  // a Latin "c", as the program always wrote it
 inline constexpr char16_t DraftQuestion[] = u"\r\n\r\n Сохранить страницу как черновик не передавая в интернет ?";
 
+// A picture that could not be read keeps its line in the page file, and the
+// page is saved as a draft: %1 the picture file; the editor adds the second text.
+inline constexpr char16_t UnreadablePicture[] = u"Не удалось прочитать картинку %1.";
+inline constexpr char16_t SavedAsDraft[] = u"Страница сохранена как черновик, без HTML.";
+
 // A file the save could not write: %1 the file.
 inline constexpr char16_t CannotWrite[] =
     u"Не удалось записать файл %1.\r\nПрежнее содержимое файла сохранено.";

@@ -172,6 +172,7 @@ bool writePageLines(PageDocument &page, SaveQuestions &questions, QStringList &l
     writeFields(page, menuRecord(), out);
     endRecord(lines);
     result.outcome = out.draft ? PageSave::Outcome::Draft : PageSave::Outcome::Saved;
+    result.message = out.notes.join(QStringLiteral("\r\n"));
     return true;
 }
 
@@ -220,6 +221,10 @@ PageOpen openPage(PageDocument &page, int pageNumber, const QString &path)
 PageSave SavePage(PageDocument &page, SaveQuestions &questions)
 {
     MenuModel &menu = page.menu;
+    // A menu file read damaged stays as it is, and so does the page file, which
+    // would not match it.
+    if (const QString kept = menu.saveRefusal(); !kept.isEmpty())
+        return failure(kept);
     if (menu.pageNameBox.isEmpty())
         return refusal(editortexts::NoPageName);
     if (menu.ButtonsMode && !menu.ButtonAdded && !menu.ButtonLoaded)

@@ -44,7 +44,8 @@ struct PageSave
 {
     enum class Outcome {
         Saved,      // page file and menu file written; the HTML page comes next
-        Draft,      // the same, but the page is a draft and gets no HTML page
+        Draft,      // the same, but the page is a draft and gets no HTML page;
+                    // `message` tells why when nobody was asked (a picture could not be read)
         Refused,    // nothing written: `message`, with an error icon when errorIcon
         Abandoned,  // the draft question was declined: nothing more written
         Failed,     // a file could not be written: `message` names it

@@ -73,14 +73,20 @@ bool acceptMissingPicture(RecordOutput &out, const char16_t *missing)
     return true;
 }
 
-bool writePictureCopy(RecordOutput &out, ElementKind kind, bool loaded,
+bool writePictureCopy(RecordOutput &out, ElementKind kind, bool loaded, const QString &path,
                       const std::function<imaging::WriteResult(const QString &)> &write, QString &cod)
 {
+    if (!loaded) {
+        // Nothing to copy: the line keeps naming the picture, so that repairing
+        // it repairs the page, and the page gets no HTML until then.
+        out.lines.append(path);
+        out.draft = true;
+        out.notes << QString::fromUtf16(editortexts::UnreadablePicture).arg(QDir::toNativeSeparators(path));
+        return true;
+    }
     const QString name = picturePrefix(kind) + QString::number(out.index) + '.' + QString::number(out.page);
     const QString target = out.webPath + name;
-    // A picture that could not be read has nothing to copy; its line still
-    // names the copy, as the page refers to it.
-    if (loaded && write(target) == imaging::WriteResult::Failed) {
+    if (write(target) == imaging::WriteResult::Failed) {
         out.failure = QString::fromUtf16(editortexts::CannotWrite).arg(QDir::toNativeSeparators(target));
         return false;
     }

@@ -29,7 +29,8 @@ struct RecordOutput
     int page = 0;
     int index = 0;  // of the element being written
     DraftQuestion askDraft;
-    bool draft = false;  // a picture line was left empty
+    bool draft = false;  // a picture line was left empty, or its picture could not be read
+    QStringList notes;   // why the page is a draft without being asked (unreadable pictures)
     QString failure;     // set when a line could not be written; the save stops
 };
 
@@ -127,6 +128,18 @@ struct ColourForm
     static bool read(const QString &s, Value &v) { return platformcolor::fromDecimalText(s, v); }
 };
 
+// Ranges of the sizes the panels allow.
+struct SizeRange
+{
+    qint32 min;
+    qint32 max;
+};
+inline constexpr SizeRange PictureSide{1, 3000};      // picture and banner size, free width and height
+inline constexpr SizeRange PictureTextSide{1, 2500};  // picture of a picture with text
+inline constexpr SizeRange ShownPictureSide{0, 3000}; // a picture's displayed width or height
+inline constexpr SizeRange FontSize{8, 40};           // the font panel's size
+inline constexpr SizeRange GuestbookWidth{400, 800};  // the guestbook panel's width
+
 // Builders of the fields of one subject's table.
 template <class Subject>
 struct Lines
@@ -158,6 +171,31 @@ struct Lines
 
     static Field<Subject> integer(qint16 Subject::*m) { return member<IntegerForm>(m); }
     static Field<Subject> whole(qint32 Subject::*m) { return member<LongForm>(m); }
+
+    // A size a panel sets: a value outside the panel's range is damage, since
+    // no panel can have made it (a picture 30000 pixels wide takes gigabytes).
+    template <class Form>
+    static Field<Subject> sized(typename Form::Value Subject::*m, SizeRange range)
+    {
+        return {member<Form>(m).write, [m, range](Subject &s, RecordInput &in) {
+                    QString text;
+                    typename Form::Value value{};
+                    if (!in.line(text) || !Form::read(text, value) || value < range.min || value > range.max)
+                        return ReadStep::Damaged;
+                    s.*m = value;
+                    return ReadStep::Next;
+                }};
+    }
+    static Field<Subject> integer(qint16 Subject::*m, SizeRange range) { return sized<IntegerForm>(m, range); }
+    static Field<Subject> whole(qint32 Subject::*m, SizeRange range) { return sized<LongForm>(m, range); }
+
+    // A size the element works out itself (the displayed picture size): kept
+    // within what the panels' sizes can lead to.
+    static Field<Subject> clamped(qint32 Subject::*m, SizeRange range)
+    {
+        return access<LongForm>([m](const Subject &s) { return s.*m; },
+                                [m, range](Subject &s, qint32 v) { s.*m = qBound(range.min, v, range.max); });
+    }
     static Field<Subject> single(float Subject::*m) { return member<SingleForm>(m); }
     static Field<Subject> real(double Subject::*m) { return member<DoubleForm>(m); }
     static Field<Subject> boolean(bool Subject::*m) { return member<BooleanForm>(m); }
@@ -237,7 +275,9 @@ QString picturePathOfLine(const QString &line, const SitePaths &paths);
 // picture: asks the question and notes a draft.
 bool acceptMissingPicture(RecordOutput &out, const char16_t *missing);
 // Writes the copy of a loaded picture; false (and out.failure) when it failed.
-bool writePictureCopy(RecordOutput &out, ElementKind kind, bool loaded,
+// A picture that could not be read keeps its own path on the line and makes
+// the page a draft, with a note naming it.
+bool writePictureCopy(RecordOutput &out, ElementKind kind, bool loaded, const QString &path,
                       const std::function<imaging::WriteResult(const QString &)> &write, QString &cod);
 
 // The picture line of the element at out.index: writes its picture copy into
@@ -257,7 +297,7 @@ Field<Subject> pictureLine(ElementKind kind, const char16_t *missing, QString Su
                     return true;
                 }
                 const auto write = [&s, writeImage](const QString &target) { return (s.*writeImage)(target); };
-                return writePictureCopy(out, kind, (s.*picture)().isLoaded(), write, s.*cod);
+                return writePictureCopy(out, kind, (s.*picture)().isLoaded(), s.*path, write, s.*cod);
             },
             [=](Subject &s, RecordInput &in) {
                 QString text;

@@ -1,5 +1,7 @@
 #include "elements/imaging.h"
 
+#include "app/textfile.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -188,7 +190,7 @@ struct PictureBytes
 std::optional<PictureBytes> readPicture(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() == 0 || file.size() > MaxFileBytes)
+    if (!textfile::openRegular(file) || file.size() == 0 || file.size() > MaxFileBytes)
         return std::nullopt;
     PictureBytes p;
     p.bytes = file.readAll();
@@ -224,7 +226,7 @@ qint64 maxPixels()
 std::optional<FileInfo> readFileInfo(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+    if (!textfile::openRegular(file) || file.size() == 0)
         return std::nullopt;
     FileInfo info;
     info.fileSize = file.size();

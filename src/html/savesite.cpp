@@ -29,7 +29,7 @@ SiteSave saveSite(PageDocument &page, SaveQuestions &questions, Splicing splicin
     const PageSave saved = SavePage(page, questions);
     switch (saved.outcome) {
     case PageSave::Outcome::Saved: break;
-    case PageSave::Outcome::Draft: return {SiteSave::Outcome::Draft};
+    case PageSave::Outcome::Draft: return {SiteSave::Outcome::Draft, saved.message};
     case PageSave::Outcome::Refused: return {SiteSave::Outcome::Refused, saved.message, saved.errorIcon};
     case PageSave::Outcome::Abandoned: return {SiteSave::Outcome::Abandoned};
     case PageSave::Outcome::Failed: return failed(saved.message);

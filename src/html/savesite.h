@@ -13,7 +13,7 @@ struct SiteSave
 {
     enum class Outcome {
         Published,  // every file written; the page can be shown
-        Draft,      // page file and menu written, no HTML page
+        Draft,      // page file and menu written, no HTML page; `message` as PageSave's
         Refused,    // nothing written: `message`, with an error icon when errorIcon
         Abandoned,  // the draft question was declined
         Failed,     // a file could not be written: `message` names it

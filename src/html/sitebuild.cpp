@@ -5,9 +5,12 @@
 #include "html/htmltexts.h"
 #include "html/savesite.h"
 #include "menu/menuhtml.h"
+#include "menu/menumodel.h"
+#include "menu/menutexts.h"
 #include "site/pagelist.h"
 
 #include <QDir>
+#include <QSet>
 
 #include <memory>
 
@@ -82,6 +85,14 @@ SiteBuild buildSite(const SitePaths &paths, const std::function<void(const PageB
         build.failure = listing.damage;
         return build;
     }
+    QSet<int> listed;
+    for (const PageListing::Page &page : listing.pages)
+        listed.insert(page.number);
+    if (const QString unlisted = unlistedPageFile(paths, listed); !unlisted.isEmpty()) {
+        build.failure = QString::fromUtf16(menutexts::UnlistedPageFile)
+                            .arg(QDir::toNativeSeparators(menuFile), QDir::toNativeSeparators(unlisted));
+        return build;
+    }
 
     // The menu of the last published page is the one its splice left in every page.
     std::unique_ptr<OpenedPage> lastPublished;
@@ -110,6 +121,8 @@ SiteBuild buildSite(const SitePaths &paths, const std::function<void(const PageB
             page.status = statusOf(saved.outcome);
             page.message = saved.message;
             page.draftReasons = questions.reasons;
+            if (saved.outcome == SiteSave::Outcome::Draft && !saved.message.isEmpty())
+                page.draftReasons << saved.message.split(QStringLiteral("\r\n"));
             if (saved.outcome == SiteSave::Outcome::Published)
                 lastPublished = std::move(opened);
         }

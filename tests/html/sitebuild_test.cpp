@@ -4,7 +4,11 @@
 #include "html/sitebuild.h"
 #include "sitekit.h"
 
+#include <QBuffer>
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -145,6 +149,53 @@ TEST_F(SiteBuildTest, DamagedOrMissingMenuStopsBeforeAnythingIsWritten)
     EXPECT_TRUE(run.err.contains("Нет файла меню сайта")) << run.err.toStdString();
 }
 
+// Menu files damaged as a disk or a careless copy damages them: each is
+// reported, the build stops with a failure, and neither the build nor the
+// editor writes the menu file (or a page file) over what is left.
+TEST_F(SiteBuildTest, DamagedMenuIsReportedAndNeverWrittenOver)
+{
+    const QByteArray menu = site->readBytes("TLS/Mnu");
+    const QString text = textfile::decodeUtf16(menu);
+    const QString separator = QStringLiteral("~$#%ЪЪ№ // №ЪЪ%#$~");
+    const qsizetype thirdRecord = text.indexOf(separator, text.indexOf(separator, text.indexOf(separator) + 1) + 1);
+    ASSERT_GT(thirdRecord, 0);
+    const QString afterPage1 = text.left(thirdRecord);  // cut where page 2's record starts
+    const auto utf16 = [](const QString &t) {
+        return QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(t.utf16()), t.size() * 2);
+    };
+    const QList<QPair<const char *, QByteArray>> cases = {
+        {"empty", QByteArray()},
+        {"byte-order mark only", QByteArray("\xFF\xFE")},
+        {"UTF-8", text.toUtf8()},
+        {"cut after page 1", utf16(afterPage1)},
+        {"cut after a separator", utf16(afterPage1 + separator + "\r\n")},
+        {"cut in a line", menu.left(menu.size() - 40)},
+    };
+    const QMap<QString, QByteArray> web = folderFiles(site->paths().wf());
+    const QByteArray page1 = site->readBytes("TLS/UsFrm1");
+    for (const auto &[what, damaged] : cases) {
+        SCOPED_TRACE(what);
+        site->writeBytes("TLS/Mnu", damaged);
+        const SiteBuild build = buildSite(site->paths());
+        EXPECT_FALSE(build.failure.isEmpty());
+        EXPECT_FALSE(build.complete());
+        EXPECT_TRUE(build.pages.isEmpty());
+        EXPECT_EQ(site->readBytes("TLS/Mnu"), damaged);
+        EXPECT_EQ(folderFiles(site->paths().wf()), web);
+
+        EditorPage page(site->paths(), 1);
+        const SiteSave saved = page.save();
+        EXPECT_EQ(saved.outcome, SiteSave::Outcome::Failed) << saved.message.toStdString();
+        EXPECT_TRUE(saved.message.contains("не перезаписан")) << saved.message.toStdString();
+        EXPECT_EQ(site->readBytes("TLS/Mnu"), damaged);
+        EXPECT_EQ(site->readBytes("TLS/UsFrm1"), page1);
+    }
+    site->writeBytes("TLS/Mnu", QByteArray());
+    const ToolRun run = runSiteTool({"--root", site->root(), "build"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("Сборка остановлена")) << run.err.toStdString();
+}
+
 TEST_F(SiteBuildTest, UnwritableWebFileStopsTheBuildNamingIt)
 {
     textfile::removeFile(site->paths().htmlFile(2));
@@ -154,6 +205,67 @@ TEST_F(SiteBuildTest, UnwritableWebFileStopsTheBuildNamingIt)
     EXPECT_TRUE(run.err.contains(site->paths().htmlFile(2))) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains("1 Главная: опубликована"));
     EXPECT_FALSE(run.out.contains("3 Контакты"));
+}
+
+// A picture line naming a file that cannot be read as a picture: the page is
+// kept as a draft naming the picture, its line still names it (so repairing
+// the picture repairs the page), and no copy or HTML page is written. A FIFO
+// or a device is never opened for reading, so nothing waits on it.
+TEST(SiteBuildPictures, UnreadablePictureMakesADraftAndKeepsItsLine)
+{
+    TestSite site(true);
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QImage image(300, 200, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        image.save(&buffer, "JPEG");
+    }
+    site.writeBytes("pics/truncated.jpg", jpeg.left(jpeg.size() / 2));
+    site.writeBytes("pics/fake.jpg", "not a picture at all");
+    // A BMP header that declares 40000 by 40000 pixels.
+    QByteArray bmp("BM");
+    const auto le32 = [&bmp](quint32 v) { for (int i = 0; i < 4; ++i) bmp += char((v >> (8 * i)) & 0xFF); };
+    for (quint32 v : {54 + 3 * 40000u * 40000u, 0u, 54u, 40u, 40000u, 40000u})
+        le32(v);
+    bmp += QByteArray("\x01\x00\x18\x00", 4);
+    for (int i = 0; i < 6; ++i)
+        le32(0);
+    site.writeBytes("pics/huge.bmp", bmp + QByteArray(64, '\0'));
+    QDir().mkpath(site.path("pics/folder.jpg"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(site.path("pics/fifo.jpg")).constData(), 0644), 0);
+
+    for (const QString &path : {site.path("pics/truncated.jpg"), site.path("pics/fake.jpg"), site.path("pics/huge.bmp"),
+                                site.path("pics/folder.jpg"), QStringLiteral("/dev/zero"), site.path("pics/fifo.jpg")}) {
+        SCOPED_TRACE(path.toStdString());
+        textfile::removeFile(site.paths().pageFile(1));
+        textfile::removeFile(site.paths().menuFile());
+        textfile::removeFile(site.paths().htmlFile(1));
+        {
+            EditorPage page(site.paths(), 1);
+            page.describe("Главная");
+            page.add<Picture>(ElementKind::JPics, 1, 2400, 600).B_PictPath = path;  // as a page file names it
+            const SiteSave saved = page.save();
+            EXPECT_EQ(saved.outcome, SiteSave::Outcome::Draft);
+            EXPECT_TRUE(saved.message.contains(QDir::toNativeSeparators(path))) << saved.message.toStdString();
+        }
+        const SiteBuild build = buildSite(site.paths());
+        ASSERT_EQ(build.pages.size(), 1);
+        EXPECT_EQ(build.pages[0].status, PageBuild::Status::Draft);
+        EXPECT_TRUE(build.pages[0].draftReasons.join(' ').contains(QDir::toNativeSeparators(path)));
+        EXPECT_TRUE(textfile::splitLines(textfile::decodeUtf16(site.readBytes("TLS/UsFrm1"))).contains(path));
+        EXPECT_FALSE(textfile::exists(site.paths().wfFile("Pic1.1")));
+        EXPECT_FALSE(textfile::exists(site.paths().htmlFile(1)));
+    }
+}
+
+TEST_F(SiteBuildTest, ButtonFileThatIsAFifoDoesNotHoldTheBuild)
+{
+    textfile::removeFile(site->paths().wfFile("Btn.2"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(site->paths().wfFile("Btn.2")).constData(), 0644), 0);
+    const SiteBuild build = buildSite(site->paths());
+    EXPECT_EQ(build.pages.size(), 4);
 }
 
 TEST(SiteTool, PagesHelpAndWrongArguments)

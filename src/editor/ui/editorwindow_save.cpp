@@ -8,6 +8,7 @@
 #include "app/ui/hintsswitch.h"
 #include "app/ui/hintswindow.h"
 #include "app/ui/picturebutton.h"
+#include "editor/editortexts.h"
 #include "editor/ui/canvas.h"
 #include "html/savesite.h"
 #include "panels/ui/toolwindow.h"
@@ -47,6 +48,11 @@ bool EditorWindow::runSave()
         return false;
     case SiteSave::Outcome::Draft:
         SaveOK = true;
+        if (!result.message.isEmpty()) {  // a picture could not be read: nobody was asked
+            const QString text = result.message + QStringLiteral("\r\n\r\n")
+                                 + QString::fromUtf16(editortexts::SavedAsDraft);
+            m_asker.ask(this, {text, QMessageBox::Ok, QMessageBox::Warning, true});
+        }
         return true;
     case SiteSave::Outcome::Published:
         break;
