@@ -42,6 +42,22 @@ Field<Guestbook> caption(int n)
                                [n](Guestbook &g, const QString &v) { g.setGbLine(n, v); });
 }
 
+// GbWidh: a width the guestbook panel cannot set is damage.
+Field<Guestbook> width()
+{
+    Field<Guestbook> field = L::access<LongForm>([](const Guestbook &g) { return qint32(g.GbWidh()); },
+                                               [](Guestbook &g, qint32 v) { g.setGbWidh(v); });
+    field.read = [](Guestbook &g, RecordInput &in) {
+        QString text;
+        qint32 v = 0;
+        if (!in.line(text) || !LongForm::read(text, v) || v < GuestbookWidth.min || v > GuestbookWidth.max)
+            return ReadStep::Damaged;
+        g.setGbWidh(v);
+        return ReadStep::Next;
+    };
+    return field;
+}
+
 }  // namespace
 
 const RecordTable<Guestbook> &gbookRecord()
@@ -50,8 +66,7 @@ const RecordTable<Guestbook> &gbookRecord()
         RecordTable<Guestbook> t{
             place(&Guestbook::Left, &Guestbook::setGbLeft),
             place(&Guestbook::Top, &Guestbook::setGbTop),
-            L::access<LongForm>([](const Guestbook &g) { return qint32(g.GbWidh()); },
-                                [](Guestbook &g, qint32 v) { g.setGbWidh(v); }),
+            width(),
         };
         for (int n = Guestbook::FirstColour; n <= Guestbook::LastColour; ++n)
             t.push_back(colourText(n));

@@ -8,20 +8,20 @@ const RecordTable<Picture> &jpicsRecord()
 {
     using L = Lines<Picture>;
     static const RecordTable<Picture> table{
-        L::whole(&Picture::B_ImageHeight),
-        L::whole(&Picture::B_ImageWidth),
+        L::clamped(&Picture::B_ImageHeight, ShownPictureSide),
+        L::clamped(&Picture::B_ImageWidth, ShownPictureSide),
         pictureLine<Picture>(ElementKind::JPics, editortexts::NoPicture, &Picture::B_PictPath, &Picture::B_PictCOD,
                              &Picture::B_LoadPicture, &Picture::B_WriteImg, &Picture::picture),
         L::real(&Picture::B_Proportion),
-        L::whole(&Picture::B_Size),
+        L::whole(&Picture::B_Size, PictureSide),
         L::single(&Picture::Height),
         L::place(&Picture::Top, &Picture::B_PozTop),
         L::place(&Picture::Left, &Picture::B_PozLeft),
         L::single(&Picture::Width),
         L::marker(QString::fromUtf16(editortexts::NewPictureMarker)),
         L::boolean(&Picture::JpNOprop),
-        L::whole(&Picture::jPicHt),
-        L::whole(&Picture::jPicWt),
+        L::whole(&Picture::jPicHt, PictureSide),
+        L::whole(&Picture::jPicWt, PictureSide),
     };
     return table;
 }
@@ -30,13 +30,13 @@ const RecordTable<Banner> &bannersRecord()
 {
     using L = Lines<Banner>;
     static const RecordTable<Banner> table{
-        L::whole(&Banner::B_ImageHeight),
-        L::whole(&Banner::B_ImageWidth),
+        L::clamped(&Banner::B_ImageHeight, ShownPictureSide),
+        L::clamped(&Banner::B_ImageWidth, ShownPictureSide),
         L::integer(&Banner::B_Img_Style),
         pictureLine<Banner>(ElementKind::Banners, editortexts::NoBannerPicture, &Banner::B_PictPath,
                             &Banner::B_PictCOD, &Banner::B_LoadPicture, &Banner::B_WriteImg, &Banner::picture),
         L::real(&Banner::B_Proportion),
-        L::whole(&Banner::B_Size),
+        L::whole(&Banner::B_Size, PictureSide),
         L::integer(&Banner::B_Style),
         L::colour(&Banner::B_Txt_BackColor),
         L::text(&Banner::B_Lbl_H_BackColor),
@@ -44,7 +44,7 @@ const RecordTable<Banner> &bannersRecord()
         L::boolean(&Banner::B_Txt_FontBold),
         L::boolean(&Banner::B_Txt_FontItalic),
         L::text(&Banner::B_Txt_FontName),
-        L::integer(&Banner::B_Txt_FontSize),
+        L::integer(&Banner::B_Txt_FontSize, FontSize),
         L::colour(&Banner::B_Txt_ForeColor),
         L::text(&Banner::B_Lbl_H_ForeColor),
         L::whole(&Banner::B_Txt_Left),

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <limits>
 
@@ -17,6 +18,9 @@ const QString Separator = QString::fromUtf16(menutexts::RecordSeparator);
 const QString EndOfText = QString::fromUtf16(menutexts::EndOfText);
 
 constexpr qint64 MaxPage = 32767;
+// What the font panel and the button panel allow (twips for the button).
+constexpr float MinFontSize = 8, MaxFontSize = 40;
+constexpr float MaxButtonHeight = 5000, MaxButtonWidth = 10000;
 constexpr qint64 LongMin = std::numeric_limits<qint32>::min();
 constexpr qint64 LongMax = std::numeric_limits<qint32>::max();
 
@@ -72,6 +76,10 @@ private:
         return m_in.readLine(line) && textforms::toSingle(line, value);
     }
 
+    // A size a panel sets; outside the panel's range it is damage, since no
+    // panel can have made it.
+    bool sized(float &value, float min, float max) { return single(value) && value >= min && value <= max; }
+
     template <typename Int>
     bool whole(Int &value, qint64 min, qint64 max)
     {
@@ -100,7 +108,7 @@ private:
         MenuFrame &f = m_menu.Frame1;
         QString repeatedName;
         return text(f.Font.name) && boolean(f.Font.bold) && boolean(f.Font.italic)
-               && text(repeatedName) && single(f.Font.size) && colour(f.ForeColor);
+               && text(repeatedName) && sized(f.Font.size, MinFontSize, MaxFontSize) && colour(f.ForeColor);
     }
 
     // A page number not yet used by an item of the same kind.
@@ -122,7 +130,7 @@ private:
         const bool fields =
             text(lists.MenuPageName[n]) && boolean(link.Visible) && colour(link.BackColor)
             && boolean(link.FontBold) && boolean(link.FontItalic) && text(link.FontName)
-            && single(fontSize) && colour(link.ForeColor) && single(link.Height)
+            && sized(fontSize, MinFontSize, MaxFontSize) && colour(link.ForeColor) && single(link.Height)
             && single(link.Left) && single(link.Top) && single(link.Width) && text(link.Tag)
             && text(lists.MenuLinkHtml[n]) && whole(lists.MenuLinkWidth[n], LongMin, LongMax);
         if (!fields)
@@ -154,7 +162,7 @@ private:
             m_menu.ButtonLoaded = true;
         QString fileName;
         if (!(whole(button.Appearance, LongMin, LongMax) && whole(button.BorderStyle, LongMin, LongMax)
-              && single(button.Height) && single(button.Left) && text(fileName)))
+              && sized(button.Height, 1, MaxButtonHeight) && single(button.Left) && text(fileName)))
             return false;
         // The picture is looked up in the web folder only, whatever the line names.
         const QString path = m_web + '/' + QFileInfo(fileName).fileName();
@@ -162,7 +170,7 @@ private:
             button.picture = *picture;
         if (current)
             m_menu.ButtonPicturePath = path;
-        return single(button.Top) && single(button.Width);
+        return single(button.Top) && sized(button.Width, 1, MaxButtonWidth);
     }
 
     MenuModel &m_menu;
@@ -186,12 +194,23 @@ QString MenuModel::LoadMenu(int currentPage)
 
     const QString menuPath = m_paths.menuFile();
     QString damage;
-    if (auto in = textfile::LineReader::open(menuPath)) {
-        MenuFileReader reader(*this, *in, m_paths.wf());
-        if (!reader.read()) {
+    m_readDamaged = false;
+    if (const auto text = textfile::readUtf16(menuPath)) {
+        textfile::LineReader in(textfile::splitLines(*text));
+        MenuFileReader reader(*this, in, m_paths.wf());
+        m_readDamaged = !reader.read() || !menuFileWhole(*text);
+        if (m_readDamaged) {
             damage = QString::fromUtf16(menutexts::DamagedMenuFile)
                          .arg(QDir::toNativeSeparators(menuPath))
                          .arg(reader.failedLine());
+        } else {
+            QSet<int> listed(LbLinks.keyBegin(), LbLinks.keyEnd());
+            listed.unite(QSet<int>(BtnLinks.keyBegin(), BtnLinks.keyEnd()));
+            if (const QString unlisted = unlistedPageFile(m_paths, listed); !unlisted.isEmpty()) {
+                m_readDamaged = true;
+                damage = QString::fromUtf16(menutexts::UnlistedPageFile)
+                             .arg(QDir::toNativeSeparators(menuPath), QDir::toNativeSeparators(unlisted));
+            }
         }
         if (LbLinks.contains(CurPage))
             openExistingItem();
@@ -254,8 +273,46 @@ void MenuModel::openExistingItem()
     }
 }
 
+bool menuFileWhole(const QString &text)
+{
+    if (!text.endsWith(u'\n'))
+        return false;
+    bool record = false;  // a separator line, which starts a record
+    for (qsizetype at = text.indexOf(Separator); at >= 0 && !record; at = text.indexOf(Separator, at + 1)) {
+        const qsizetype after = at + Separator.size();
+        record = (at == 0 || text[at - 1] == u'\n') && (text[after] == u'\r' || text[after] == u'\n');
+    }
+    if (!record)
+        return false;
+    QStringView rest(text);
+    rest.chop(1);
+    if (rest.endsWith(u'\r'))
+        rest.chop(1);
+    return !rest.endsWith(Separator);
+}
+
+QString unlistedPageFile(const SitePaths &paths, const QSet<int> &listed)
+{
+    static const QRegularExpression pageFileName(QStringLiteral("^UsFrm([1-9][0-9]{0,4})$"));
+    for (const QString &name : textfile::listFiles(paths.tls())) {
+        const QRegularExpressionMatch m = pageFileName.match(name);
+        if (m.hasMatch() && !listed.contains(m.captured(1).toInt()))
+            return paths.tls() + u'/' + name;
+    }
+    return {};
+}
+
+QString MenuModel::saveRefusal() const
+{
+    if (!m_readDamaged)
+        return {};
+    return QString::fromUtf16(menutexts::KeepDamagedMenuFile).arg(QDir::toNativeSeparators(m_paths.menuFile()));
+}
+
 QString MenuModel::SaveMenu()
 {
+    if (const QString refusal = saveRefusal(); !refusal.isEmpty())
+        return refusal;
     using namespace textforms;
     QStringList lines;
     const MenuFrame &f = Frame1;

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 // The site's navigation menu as the editor holds it while a page is open: the
@@ -178,8 +179,11 @@ public:
 
     // Writes the menu file, and each button's picture as WF/Btn.<n> (8-bit GIF).
     // Every file is replaced whole; on a failure the result names the file and
-    // the menu file keeps its old content. Empty on success.
+    // the menu file keeps its old content. Empty on success. A menu file that
+    // LoadMenu read damaged is not written: the result says so.
     QString SaveMenu();
+    // The message SaveMenu would refuse with, empty when it may write.
+    QString saveRefusal() const;
 
     // Removes the items of page n (its text link and its button).
     void RemovePage(int n);
@@ -237,4 +241,15 @@ private:
     SitePaths m_paths;
     MenuHost &m_host;
     QList<MenuControl> m_order;
+    bool m_readDamaged = false;  // LoadMenu met damage: the file is kept as it is
 };
+
+// Whether the text of a menu file is whole as SaveMenu writes it: it holds a
+// record, its last line ends in a line end, and no record separator stands
+// last. An empty file, one cut short, or one that is not UTF-16 is not
+// whole.
+bool menuFileWhole(const QString &text);
+
+// A page file (TLS/UsFrm<n>) of a page that is not among `listed`, or empty:
+// the menu file lost that page's record (cut at the end of a record).
+QString unlistedPageFile(const SitePaths &paths, const QSet<int> &listed);

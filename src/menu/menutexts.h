@@ -31,6 +31,14 @@ inline constexpr char16_t RemoveButton[] = u"Удалить кнопку";
 inline constexpr char16_t DamagedMenuFile[] =
     u"Файл меню сайта %1 поврежден (строка %2).\r\n"
     u"Пункты меню, прочитанные до этого места, сохранены.";
+// A page file whose page the menu file does not list (the menu file was cut
+// at the end of a record): %1 the menu file, %2 the page file.
+inline constexpr char16_t UnlistedPageFile[] = u"Файл меню сайта %1 поврежден: в нем нет страницы файла %2.";
+// A menu file read damaged is never written over, so that what it still holds
+// beyond the damage is not lost: %1 the file.
+inline constexpr char16_t KeepDamagedMenuFile[] =
+    u"Файл меню сайта %1 был прочитан с повреждением и не перезаписан.\r\n"
+    u"Страница не сохранена: восстановите файл меню.";
 // A file the menu could not write: %1 the file.
 inline constexpr char16_t CannotWrite[] =
     u"Не удалось записать файл %1.\r\nПрежнее содержимое файла сохранено.";

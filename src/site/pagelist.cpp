@@ -2,6 +2,7 @@
 
 #include "app/textfile.h"
 #include "menu/menulists.h"
+#include "menu/menumodel.h"
 #include "site/sitetexts.h"
 
 namespace {
@@ -12,8 +13,13 @@ const QString PageRecordTag = QStringLiteral("LbLinks");
 PageListing LoadList(const QString &menuPath, MenuLists &menuLists)
 {
     PageListing list;
-    auto reader = textfile::LineReader::open(menuPath);
+    const auto text = textfile::readUtf16(menuPath);
+    std::optional<textfile::LineReader> reader;
+    if (text)
+        reader.emplace(textfile::splitLines(*text));
     list.menuExists = reader.has_value();
+    if (text && !menuFileWhole(*text))
+        list.damage = QString::fromUtf16(sitetexts::DamagedMenuFile);
     if (reader) {
         QString line;
         while (reader->readLine(line)) {

@@ -283,6 +283,41 @@ TEST(PageFileRead, MissingFileLeavesPageEmpty)
     EXPECT_EQ(page.doc.PageColorName, "White");
 }
 
+// Sizes drive memory: one that no panel can make is damage, and a picture's
+// displayed size is kept within what the panels' sizes lead to.
+TEST(PageFileRead, SizesNoPanelCanMakeAreDamage)
+{
+    const auto with = [](QStringList lines, int at, const QString &value) {
+        lines[at] = value;
+        return lines;
+    };
+    const QList<QPair<const char *, QStringList>> damaged = {
+        {"free picture width 30000", record("JPics", with(JPicsLines, 13, "30000"))},
+        {"free picture height 0", record("JPics", with(JPicsLines, 12, "0"))},
+        {"picture size 30000", record("JPics", with(JPicsLines, 5, "30000"))},
+        {"banner size 5000", record("Banners", with(BannersLines, 6, "5000"))},
+        {"banner font size 400", record("Banners", with(BannersLines, 14, "400"))},
+        {"picture with text size 2600", record("Fotos", with(FotosLines, 15, "2600"))},
+        {"text window font size 7", record("TxtBoxes", with(TxtBoxesLines, 7, "7"))},
+        {"text line font size 41", record("Lenta", with(LentaLines, 8, "41"))},
+        {"guestbook width 30000", record("Gbook", with(gbookLines(), 2, "30000"))},
+    };
+    for (const auto &[name, lines] : damaged) {
+        TestSite site;
+        site.writeUtf16("TLS/UsFrm1", pageLines({lines, menuRecord()}));
+        OpenedPage page(site, 1);
+        EXPECT_TRUE(page.opened.page.damaged) << name;
+    }
+
+    TestSite site;
+    site.writeUtf16("TLS/UsFrm1", pageLines({record("JPics", with(with(JPicsLines, 1, "30000"), 2, "-5")),
+                                             menuRecord()}));
+    OpenedPage page(site, 1);
+    EXPECT_FALSE(page.opened.page.damaged);
+    EXPECT_EQ(page.doc.JPics.at(3)->B_ImageHeight, 3000);
+    EXPECT_EQ(page.doc.JPics.at(3)->B_ImageWidth, 0);
+}
+
 // Each damaged file keeps the records read before the damage and stops there.
 TEST(PageFileRead, DamageKeepsWhatWasRead)
 {

@@ -327,6 +327,54 @@ QByteArray utf16(const QStringList &lines, bool bigEndian, bool mark)
     return bytes;
 }
 
+// Files that hold no menu, or not all of it: reported, and never written over.
+TEST(MenuFile, AFileCutShortOrNotAMenuIsDamagedAndKept)
+{
+    const QStringList lines = linkRecord(1, u"Главная"_s) + linkRecord(2, u"Цены"_s);
+    const QByteArray whole = utf16(lines, false, true);
+    const QList<QPair<const char *, QByteArray>> cases = {
+        {"empty", QByteArray()},
+        {"byte-order mark only", QByteArray("\xFF\xFE")},
+        {"UTF-8", lines.join(u"\r\n"_s).toUtf8() + "\r\n"},
+        {"cut in a line", whole.left(whole.size() - 6)},
+        {"a separator last", utf16(lines + QStringList{Sep}, false, true)},
+    };
+    for (const auto &[what, bytes] : cases) {
+        TestSite site;
+        site.writeBytes(u"TLS/Mnu"_s, bytes);
+        ScriptedHost host;
+        MenuModel menu(site.paths(), host);
+        EXPECT_TRUE(menu.LoadMenu(1).contains(u"поврежден"_s)) << what;
+        EXPECT_TRUE(menu.SaveMenu().contains(u"не перезаписан"_s)) << what;
+        EXPECT_EQ(site.readBytes(u"TLS/Mnu"_s), bytes) << what;
+    }
+    // A page file of a page the menu does not list: the file lost that record.
+    TestSite site;
+    site.writeBytes(u"TLS/Mnu"_s, utf16(linkRecord(1, u"Главная"_s), false, true));
+    site.writeBytes(u"TLS/UsFrm2"_s, "page two");
+    ScriptedHost host;
+    MenuModel menu(site.paths(), host);
+    EXPECT_TRUE(menu.LoadMenu(1).contains(u"UsFrm2"_s));
+    EXPECT_FALSE(menu.SaveMenu().isEmpty());
+}
+
+// Sizes a panel sets: beyond what the panel allows the file is damaged.
+TEST(MenuFile, SizesNoPanelCanMakeAreDamage)
+{
+    QStringList bigFont = linkRecord(2, u"Цены"_s);
+    bigFont[9] = u"400"_s;  // the link's font size
+    const QStringList frame = {Sep, u"Frame1"_s, u"Arial"_s, u"False"_s, u"False"_s, u"Arial"_s, u"90"_s, u"0"_s};
+    const QStringList wideButton = {Sep, u"BtnLinks"_s, u"2"_s, u"0"_s, u"0"_s, u"300"_s, u"250"_s,
+                                    u"Btn.2"_s, u"540"_s, u"300000"_s};
+    for (const QStringList &tail : {bigFont, frame, wideButton}) {
+        TestSite site;
+        site.writeUtf16(u"TLS/Mnu"_s, linkRecord(1, u"Главная"_s) + tail);
+        ScriptedHost host;
+        MenuModel menu(site.paths(), host);
+        EXPECT_TRUE(menu.LoadMenu(1).contains(u"поврежден"_s)) << tail.join(u' ').toStdString();
+    }
+}
+
 TEST(MenuFile, ByteOrderMarksAreHonouredAndAMissingMarkMeansLittleEndian)
 {
     const QStringList lines = linkRecord(1, u"Главная"_s) + linkRecord(2, u"Цены"_s);
