@@ -5,6 +5,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="${VELORIN_BUILD_DIR:-$ROOT/build}"
 bash "$ROOT/scripts/install-deps.sh"
+bash "$ROOT/scripts/check-format.sh"
 bash "$ROOT/scripts/build.sh"
 cd "$BUILD"
 ctest --output-on-failure --timeout 900 -j"$(nproc)" "$@"
