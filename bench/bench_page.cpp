@@ -24,8 +24,8 @@ namespace {
 struct NoWindows : MenuHost, SaveQuestions
 {
     bool confirmButtonRemoval() override { return false; }
-    void showSelectionPanels() override {}
-    void showButtonTools() override {}
+    void showSelectionPanels() override { }
+    void showButtonTools() override { }
     bool saveAsDraft(const QString &) override { return true; }
 };
 
@@ -116,7 +116,7 @@ int main(int argc, char **argv)
     }
     std::sort(times.begin(), times.end());
     const double median = times[times.size() / 2];
-    std::printf("page with %d elements: median %.1f ms, target %.0f ms, ratio %.2f of the target\n",
-                5 * PerKind, median, TargetMs, median / TargetMs);
+    std::printf("page with %d elements: median %.1f ms, target %.0f ms, ratio %.2f of the target\n", 5 * PerKind,
+                median, TargetMs, median / TargetMs);
     return 0;
 }

@@ -43,8 +43,7 @@ QImage photoLike(int width, int height)
             const int noise = int(random.bounded(24)) - 12;
             const int wave = int(40 * std::sin(x / 180.0) * std::cos(y / 140.0));
             row[x] = qRgb(qBound(0, 60 + 150 * x / width + wave + noise, 255),
-                          qBound(0, 90 + 120 * y / height - wave + noise, 255),
-                          qBound(0, 140 + wave / 2 + noise, 255));
+                          qBound(0, 90 + 120 * y / height - wave + noise, 255), qBound(0, 140 + wave / 2 + noise, 255));
         }
     }
     return image;
@@ -55,8 +54,8 @@ bool choosePicture(const QString &picture, const QString &target)
 {
     imaging::ElementPicture element;
     return element.load(picture) && element.fit(FittingSize)
-        && element.reencode(imaging::ReencodeOrder::ReduceThenResample)
-        && element.writeImage(target, imaging::WriteResize::Plain) == imaging::WriteResult::Jpeg;
+           && element.reencode(imaging::ReencodeOrder::ReduceThenResample)
+           && element.writeImage(target, imaging::WriteResize::Plain) == imaging::WriteResult::Jpeg;
 }
 
 struct Run
@@ -123,8 +122,8 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "cannot write %s\n", qPrintable(photo));
             return 1;
         }
-        std::printf("test photo: 6000 x 4000 JPEG, %lld bytes (made in %.0f ms)\n",
-                    QFileInfo(photo).size(), made.nsecsElapsed() / 1e6);
+        std::printf("test photo: 6000 x 4000 JPEG, %lld bytes (made in %.0f ms)\n", QFileInfo(photo).size(),
+                    made.nsecsElapsed() / 1e6);
     }
 
     const QByteArray self = QCoreApplication::applicationFilePath().toLocal8Bit();
@@ -134,8 +133,8 @@ int main(int argc, char **argv)
     long ourRss = 0, vipsRss = 0;
     for (int i = 0; i < repetitions; ++i) {
         const Run o = runChild({self, "--choose", photo.toLocal8Bit(), ours});
-        const Run v = runChild({"vipsthumbnail", photo.toLocal8Bit(), "-s", QByteArray::number(FittingSize),
-                                "-o", vipsOut});
+        const Run v =
+            runChild({"vipsthumbnail", photo.toLocal8Bit(), "-s", QByteArray::number(FittingSize), "-o", vipsOut});
         if (!o.ok || !v.ok) {
             std::fprintf(stderr, "a run failed (ours %d, vipsthumbnail %d)\n", o.ok, v.ok);
             return 1;
@@ -149,8 +148,8 @@ int main(int argc, char **argv)
     std::printf("choose picture (median of %d runs, whole process):\n", repetitions);
     std::printf("  ours           %8.1f ms   peak %6ld KB\n", ourTime, ourRss);
     std::printf("  vipsthumbnail  %8.1f ms   peak %6ld KB\n", vipsTime, vipsRss);
-    std::printf("  time ratio   %.2f (target <= 1.5)   memory ratio %.2f (target <= 2)\n",
-                ourTime / vipsTime, double(ourRss) / vipsRss);
+    std::printf("  time ratio   %.2f (target <= 1.5)   memory ratio %.2f (target <= 2)\n", ourTime / vipsTime,
+                double(ourRss) / vipsRss);
 
     // The same work inside this process, without process start-up.
     std::vector<double> inProcess;

@@ -32,8 +32,8 @@ namespace {
 struct NoWindows : MenuHost
 {
     bool confirmButtonRemoval() override { return false; }
-    void showSelectionPanels() override {}
-    void showButtonTools() override {}
+    void showSelectionPanels() override { }
+    void showButtonTools() override { }
 };
 
 struct KeepDrafts : SaveQuestions
@@ -79,7 +79,8 @@ bool generateSite(const SitePaths &paths, int pages)
         doc.PageTitle = QString("Страница номер %1").arg(n);
         doc.PageKeyW[0] = "товары";
         for (int i = 1; i <= 4; ++i) {
-            auto &t = add<TextWindow>(doc, ElementKind::TxtBoxes, i, 2400 + 3600 * ((i - 1) % 2), 300 + 2700 * ((i - 1) / 2));
+            auto &t =
+                add<TextWindow>(doc, ElementKind::TxtBoxes, i, 2400 + 3600 * ((i - 1) % 2), 300 + 2700 * ((i - 1) / 2));
             t.T_Lbl_txt = QString("Раздел %1").arg(i);
             t.T_Text = QString("Текст раздела %1 страницы %2.\r\nВторая строка.\r\n").arg(i).arg(n);
             t.T_Resize();
@@ -214,8 +215,7 @@ int main(int argc, char **argv)
                     copy.wallMs, page.c_str(), saveInner.back(), save.wallMs, save.maxRssMb);
     }
     const double copyMs = median(copyWall), saveMs = median(saveInner);
-    std::printf("median: cp -r WF %.1f ms, save %.1f ms (whole process %.1f ms)\n", copyMs, saveMs,
-                median(saveWall));
+    std::printf("median: cp -r WF %.1f ms, save %.1f ms (whole process %.1f ms)\n", copyMs, saveMs, median(saveWall));
     std::printf("ratio save / cp -r: %.2f (target <= 3); whole process / cp -r: %.2f\n", saveMs / copyMs,
                 median(saveWall) / copyMs);
     std::printf("peak memory of the saving process: %.1f MB (target < 100)\n", peakMb);

@@ -41,8 +41,7 @@ int main(int argc, char **argv)
     }
 
     const SitePaths program(QApplication::applicationDirPath());
-    const SitePaths site(options.root.isEmpty() ? program.programFolder()
-                                                : QDir(options.root).absolutePath());
+    const SitePaths site(options.root.isEmpty() ? program.programFolder() : QDir(options.root).absolutePath());
     if (!textfile::makeFolder(site.programFolder())) {
         err << QString::fromUtf16(apptexts::SiteFolderUnusable) << site.programFolder() << '\n';
         return 1;

@@ -12,7 +12,7 @@ class QObject;
 // the hints window and the publish dialog. One instance lives for the whole run.
 struct AppState
 {
-    explicit AppState(SitePaths sitePaths) : paths(std::move(sitePaths)) {}
+    explicit AppState(SitePaths sitePaths) : paths(std::move(sitePaths)) { }
 
     SitePaths paths;
     // The folder of the running program, where the programs that come with it lie.

@@ -22,15 +22,14 @@ inline constexpr char16_t No[] = u"Нет";
 inline constexpr char16_t Cancel[] = u"Отмена";
 inline constexpr char16_t Ok[] = u"OK";
 
-inline constexpr char16_t Usage[] =
-    u"Использование: velorin [--root ПАПКА]\n"
-    u"\n"
-    u"Velorin - конструктор интернет-страниц.\n"
-    u"\n"
-    u"  --root ПАПКА  папка сайта (по умолчанию папка программы); недостающие\n"
-    u"                служебные файлы (TLS, PIC, Buttons, SCR) копируются в нее\n"
-    u"                из папки программы, существующие файлы не заменяются\n"
-    u"  --help        показать эту справку\n";
+inline constexpr char16_t Usage[] = u"Использование: velorin [--root ПАПКА]\n"
+                                    u"\n"
+                                    u"Velorin - конструктор интернет-страниц.\n"
+                                    u"\n"
+                                    u"  --root ПАПКА  папка сайта (по умолчанию папка программы); недостающие\n"
+                                    u"                служебные файлы (TLS, PIC, Buttons, SCR) копируются в нее\n"
+                                    u"                из папки программы, существующие файлы не заменяются\n"
+                                    u"  --help        показать эту справку\n";
 inline constexpr char16_t MissingRootFolder[] = u"velorin: после --root нужно указать папку";
 inline constexpr char16_t UnknownArgument[] = u"velorin: неизвестный параметр: ";
 inline constexpr char16_t SiteFolderUnusable[] = u"velorin: не удается создать папку сайта: ";

@@ -16,13 +16,13 @@ inline constexpr int LabelsStartLeft = 800;
 
 struct Layout
 {
-    QRect text;         // the rich-text box
-    QRect caption;      // the caption picture
+    QRect text;     // the rich-text box
+    QRect caption;  // the caption picture
     QRect hideButton;
-    QRect aboutButton;  // "о программе"
-    QPoint lightLabel;  // lblCaption(0)
-    QPoint shadowLabel; // lblCaption(1)
-    QRect corner;       // the grey corner square, also the size grip
+    QRect aboutButton;   // "о программе"
+    QPoint lightLabel;   // lblCaption(0)
+    QPoint shadowLabel;  // lblCaption(1)
+    QRect corner;        // the grey corner square, also the size grip
 };
 
 // The layout for a window of the given size (any size that is not minimised).

@@ -39,7 +39,10 @@ quint32 fromQColor(const QColor &color)
     return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
 }
 
-QString toDecimalText(quint32 value) { return QString::number(qint32(value)); }
+QString toDecimalText(quint32 value)
+{
+    return QString::number(qint32(value));
+}
 
 bool fromDecimalText(const QString &text, quint32 &value)
 {

@@ -36,14 +36,39 @@ enum class Destination {
 };
 
 enum class Word {
-    FontTable, ColorTable, SkippedDestination,
-    Binary, Unicode, FallbackLength,
-    Red, Green, Blue,
-    DefaultFont, Font, FontSize, Bold, Italic, Underline, UnderlineNone, Strike, Hidden,
-    Foreground, Background, Plain,
-    ParagraphDefault, AlignLeft, AlignRight, AlignCenter, AlignJustify,
-    LeftIndent, RightIndent, FirstLineIndent, SpaceBefore, SpaceAfter,
-    Paragraph, Character,
+    FontTable,
+    ColorTable,
+    SkippedDestination,
+    Binary,
+    Unicode,
+    FallbackLength,
+    Red,
+    Green,
+    Blue,
+    DefaultFont,
+    Font,
+    FontSize,
+    Bold,
+    Italic,
+    Underline,
+    UnderlineNone,
+    Strike,
+    Hidden,
+    Foreground,
+    Background,
+    Plain,
+    ParagraphDefault,
+    AlignLeft,
+    AlignRight,
+    AlignCenter,
+    AlignJustify,
+    LeftIndent,
+    RightIndent,
+    FirstLineIndent,
+    SpaceBefore,
+    SpaceAfter,
+    Paragraph,
+    Character,
 };
 
 struct Keyword
@@ -156,8 +181,14 @@ const std::array<char16_t, 256> &cp1251Table()
     return table;
 }
 
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 int hexValue(char c)
 {

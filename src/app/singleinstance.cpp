@@ -4,10 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-SingleInstance::SingleInstance(const QString &siteFolder)
-    : m_path(lockFilePathFor(siteFolder))
-{
-}
+SingleInstance::SingleInstance(const QString &siteFolder) : m_path(lockFilePathFor(siteFolder)) { }
 
 QString SingleInstance::lockFilePathFor(const QString &siteFolder)
 {
@@ -15,8 +12,7 @@ QString SingleInstance::lockFilePathFor(const QString &siteFolder)
     QString key = info.canonicalFilePath();
     if (key.isEmpty())
         key = QDir::cleanPath(info.absoluteFilePath());
-    const QByteArray hash =
-        QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex().left(24);
+    const QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex().left(24);
     return QDir::tempPath() + "/velorin-" + QString::fromLatin1(hash) + ".lock";
 }
 

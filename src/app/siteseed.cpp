@@ -22,8 +22,7 @@ void seedFolder(const QString &name, const QString &from, const QString &to, QSt
     if (!textfile::isFolder(from))
         return;
     textfile::makeFolder(to);
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
     const QDir source(from);
     while (it.hasNext()) {
         it.next();
@@ -31,8 +30,7 @@ void seedFolder(const QString &name, const QString &from, const QString &to, QSt
         const QString target = to + '/' + relative;
         if (it.fileInfo().isDir()) {
             textfile::makeFolder(target);
-        } else if (!isSiteContent(name, relative) && !QFileInfo::exists(target)
-                   && !QFileInfo(target).isSymLink()) {
+        } else if (!isSiteContent(name, relative) && !QFileInfo::exists(target) && !QFileInfo(target).isSymLink()) {
             if (textfile::copyFile(it.filePath(), target))
                 copied << name + '/' + relative;
         }
@@ -44,8 +42,7 @@ void seedFolder(const QString &name, const QString &from, const QString &to, QSt
 QStringList seedSite(const SitePaths &program, const SitePaths &site)
 {
     QStringList copied;
-    if (QFileInfo(program.programFolder()).canonicalFilePath()
-        == QFileInfo(site.programFolder()).canonicalFilePath())
+    if (QFileInfo(program.programFolder()).canonicalFilePath() == QFileInfo(site.programFolder()).canonicalFilePath())
         return copied;
     seedFolder("TLS", program.tls(), site.tls(), copied);
     seedFolder("PIC", program.pic(), site.pic(), copied);

@@ -84,7 +84,8 @@ bool openRegular(QFile &file)
     const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
-    struct stat st{};
+    struct stat st
+    { };
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)
         || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
         ::close(fd);
@@ -186,7 +187,10 @@ QByteArray transliterate(char32_t ch)
 
 }  // namespace
 
-bool inCp1251(char32_t ch) { return table().fromUnicode.contains(ch); }
+bool inCp1251(char32_t ch)
+{
+    return table().fromUnicode.contains(ch);
+}
 
 QByteArray toCp1251(const QString &text, bool *exact)
 {
@@ -220,7 +224,10 @@ QString fromCp1251(const QByteArray &bytes)
     return out;
 }
 
-QString asCp1251(const QString &text) { return fromCp1251(toCp1251(text)); }
+QString asCp1251(const QString &text)
+{
+    return fromCp1251(toCp1251(text));
+}
 
 bool writeAtomic(const QString &path, const QByteArray &bytes, QString *error)
 {
@@ -249,11 +256,20 @@ bool writeUtf16Lines(const QString &path, const QStringList &lines, QString *err
     return writeAtomic(path, encodeUtf16Lines(lines), error);
 }
 
-bool exists(const QString &path) { return QFileInfo::exists(path); }
+bool exists(const QString &path)
+{
+    return QFileInfo::exists(path);
+}
 
-bool isFolder(const QString &path) { return QFileInfo(path).isDir(); }
+bool isFolder(const QString &path)
+{
+    return QFileInfo(path).isDir();
+}
 
-bool makeFolder(const QString &path) { return QDir().mkpath(path); }
+bool makeFolder(const QString &path)
+{
+    return QDir().mkpath(path);
+}
 
 bool removeFile(const QString &path)
 {

@@ -30,7 +30,7 @@ std::optional<QString> readUtf16(const QString &path);
 class LineReader
 {
 public:
-    explicit LineReader(QStringList lines) : m_lines(std::move(lines)) {}
+    explicit LineReader(QStringList lines) : m_lines(std::move(lines)) { }
     static std::optional<LineReader> open(const QString &path);
 
     bool atEnd() const { return m_next >= m_lines.size(); }
@@ -66,12 +66,12 @@ bool openRegular(QFile &file);
 // The whole of a regular file; nothing for anything else.
 std::optional<QByteArray> readBytes(const QString &path);
 
-bool exists(const QString &path);        // file or folder
+bool exists(const QString &path);  // file or folder
 bool isFolder(const QString &path);
-bool makeFolder(const QString &path);    // with missing parents
-bool removeFile(const QString &path);    // read-only files too
-bool removeFolder(const QString &path);  // with everything in it
+bool makeFolder(const QString &path);                   // with missing parents
+bool removeFile(const QString &path);                   // read-only files too
+bool removeFolder(const QString &path);                 // with everything in it
 bool copyFile(const QString &from, const QString &to);  // replaces the target
-QStringList listFiles(const QString &folder);          // names of plain files, sorted
+QStringList listFiles(const QString &folder);           // names of plain files, sorted
 
 }  // namespace textfile

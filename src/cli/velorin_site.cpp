@@ -46,7 +46,10 @@ Arguments parse(const QStringList &arguments)
     return a;
 }
 
-QString t(const char16_t *text) { return QString::fromUtf16(text); }
+QString t(const char16_t *text)
+{
+    return QString::fromUtf16(text);
+}
 
 QString describe(const PageBuild &page)
 {

@@ -14,23 +14,21 @@ inline constexpr char16_t NewPictureMarker[] = u"newJPic";
 // a file of the PIC folder.
 inline constexpr char16_t TemplatePicture[] = u"Shablon";
 
-inline constexpr char16_t DamagedPage[] =
-    u"  Эта страница повреждена !\r\n"
-    u"Некоторые элементы потеряны или искажены";
+inline constexpr char16_t DamagedPage[] = u"  Эта страница повреждена !\r\n"
+                                          u"Некоторые элементы потеряны или искажены";
 
 // Refusals of the save.
-inline constexpr char16_t NoPageName[] =
-    u"     Введите краткое имя этой интернет-страницы.\r\n"
-    u"     Оно будет отображаться в меню навигации ";
+inline constexpr char16_t NoPageName[] = u"     Введите краткое имя этой интернет-страницы.\r\n"
+                                         u"     Оно будет отображаться в меню навигации ";
 inline constexpr char16_t NoMenuButton[] = u"Вы не создали кнопку в меню навигации";
-inline constexpr char16_t DuplicatePageName[] =
-    u" Такое имя страницы уже есть.\r\n"
-    u"Не должно быть одинаковых имен";
+inline constexpr char16_t DuplicatePageName[] = u" Такое имя страницы уже есть.\r\n"
+                                                u"Не должно быть одинаковых имен";
 
 // The draft question: what is missing, then the question itself.
 inline constexpr char16_t NoPicture[] = u"Не выбрана картинка.";
 inline constexpr char16_t NoBannerPicture[] = u"Нет картинки баннера.";
-inline constexpr char16_t NoPictureTextPicture[] = u"Нет картинки c текстом.";  // a Latin "c", as the program always wrote it
+inline constexpr char16_t NoPictureTextPicture[] =
+    u"Нет картинки c текстом.";  // a Latin "c", as the program always wrote it
 inline constexpr char16_t DraftQuestion[] = u"\r\n\r\n Сохранить страницу как черновик не передавая в интернет ?";
 
 // A picture that could not be read keeps its line in the page file, and the
@@ -39,8 +37,7 @@ inline constexpr char16_t UnreadablePicture[] = u"Не удалось прочи
 inline constexpr char16_t SavedAsDraft[] = u"Страница сохранена как черновик, без HTML.";
 
 // A file the save could not write: %1 the file.
-inline constexpr char16_t CannotWrite[] =
-    u"Не удалось записать файл %1.\r\nПрежнее содержимое файла сохранено.";
+inline constexpr char16_t CannotWrite[] = u"Не удалось записать файл %1.\r\nПрежнее содержимое файла сохранено.";
 
 // A page file that could not be removed: %1 the file.
 inline constexpr char16_t CannotDelete[] = u"Не удалось удалить файл %1.";

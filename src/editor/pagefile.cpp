@@ -15,15 +15,36 @@ namespace {
 const QString Separator = QString::fromUtf16(menutexts::RecordSeparator);
 constexpr int EmptyLinesAfterRecord = 5;
 
-const RecordTable<Picture> &tableFor(const Picture &) { return jpicsRecord(); }
-const RecordTable<Banner> &tableFor(const Banner &) { return bannersRecord(); }
-const RecordTable<PictureText> &tableFor(const PictureText &) { return fotosRecord(); }
-const RecordTable<TextWindow> &tableFor(const TextWindow &) { return txtBoxesRecord(); }
-const RecordTable<TextLine> &tableFor(const TextLine &) { return lentaRecord(); }
+const RecordTable<Picture> &tableFor(const Picture &)
+{
+    return jpicsRecord();
+}
+const RecordTable<Banner> &tableFor(const Banner &)
+{
+    return bannersRecord();
+}
+const RecordTable<PictureText> &tableFor(const PictureText &)
+{
+    return fotosRecord();
+}
+const RecordTable<TextWindow> &tableFor(const TextWindow &)
+{
+    return txtBoxesRecord();
+}
+const RecordTable<TextLine> &tableFor(const TextLine &)
+{
+    return lentaRecord();
+}
 
 // What each kind does once its record has been read.
-void layOut(Picture &e) { e.B_Resize(); }
-void layOut(Banner &e) { e.B_Resize(); }
+void layOut(Picture &e)
+{
+    e.B_Resize();
+}
+void layOut(Banner &e)
+{
+    e.B_Resize();
+}
 void layOut(PictureText &e)
 {
     e.F_Resize();
@@ -35,7 +56,10 @@ void layOut(TextWindow &e)
     e.T_Resize();
     e.T_SetCharset(204);
 }
-void layOut(TextLine &e) { e.L_Resize(); }
+void layOut(TextLine &e)
+{
+    e.L_Resize();
+}
 
 template <class Subject>
 bool readFields(Subject &s, const RecordTable<Subject> &table, RecordInput &in)
@@ -64,7 +88,7 @@ bool writeFields(Subject &s, const RecordTable<Subject> &table, RecordOutput &ou
 class PageReader
 {
 public:
-    PageReader(PageDocument &page, textfile::LineReader &in) : m_page(page), m_in{in, page.paths()} {}
+    PageReader(PageDocument &page, textfile::LineReader &in) : m_page(page), m_in{in, page.paths()} { }
 
     bool read()
     {
@@ -193,7 +217,10 @@ bool nameTakenByOtherPage(const PageDocument &page, const QString &name)
     return false;
 }
 
-PageSave failure(const QString &message) { return {PageSave::Outcome::Failed, message}; }
+PageSave failure(const QString &message)
+{
+    return {PageSave::Outcome::Failed, message};
+}
 
 }  // namespace
 

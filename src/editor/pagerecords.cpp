@@ -10,7 +10,10 @@
 
 namespace pagerecords {
 
-QString DoubleForm::write(double v) { return QLocale::c().toString(v, 'g', 15); }
+QString DoubleForm::write(double v)
+{
+    return QLocale::c().toString(v, 'g', 15);
+}
 
 bool DoubleForm::read(const QString &s, double &v)
 {

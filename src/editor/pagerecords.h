@@ -134,11 +134,11 @@ struct SizeRange
     qint32 min;
     qint32 max;
 };
-inline constexpr SizeRange PictureSide{1, 3000};      // picture and banner size, free width and height
-inline constexpr SizeRange PictureTextSide{1, 2500};  // picture of a picture with text
-inline constexpr SizeRange ShownPictureSide{0, 3000}; // a picture's displayed width or height
-inline constexpr SizeRange FontSize{8, 40};           // the font panel's size
-inline constexpr SizeRange GuestbookWidth{400, 800};  // the guestbook panel's width
+inline constexpr SizeRange PictureSide{1, 3000};       // picture and banner size, free width and height
+inline constexpr SizeRange PictureTextSide{1, 2500};   // picture of a picture with text
+inline constexpr SizeRange ShownPictureSide{0, 3000};  // a picture's displayed width or height
+inline constexpr SizeRange FontSize{8, 40};            // the font panel's size
+inline constexpr SizeRange GuestbookWidth{400, 800};   // the guestbook panel's width
 
 // Builders of the fields of one subject's table.
 template <class Subject>
@@ -247,9 +247,7 @@ Field<Subject> Lines<Subject>::textBlock(QString Subject::*m)
                 writeTextBlock(s.*m, out.lines);
                 return true;
             },
-            [m](Subject &s, RecordInput &in) {
-                return readTextBlock(in, s.*m) ? ReadStep::Next : ReadStep::Damaged;
-            }};
+            [m](Subject &s, RecordInput &in) { return readTextBlock(in, s.*m) ? ReadStep::Next : ReadStep::Damaged; }};
 }
 
 template <class Subject>
@@ -284,9 +282,8 @@ bool writePictureCopy(RecordOutput &out, ElementKind kind, bool loaded, const QS
 // the web folder and names it, or, without a picture, asks the draft question.
 // `missing` is the kind's text of the question.
 template <class Subject>
-Field<Subject> pictureLine(ElementKind kind, const char16_t *missing, QString Subject::*path,
-                           QString Subject::*cod, bool (Subject::*load)(),
-                           imaging::WriteResult (Subject::*writeImage)(const QString &),
+Field<Subject> pictureLine(ElementKind kind, const char16_t *missing, QString Subject::*path, QString Subject::*cod,
+                           bool (Subject::*load)(), imaging::WriteResult (Subject::*writeImage)(const QString &),
                            const imaging::ElementPicture &(Subject::*picture)() const)
 {
     return {[=](Subject &s, RecordOutput &out) {

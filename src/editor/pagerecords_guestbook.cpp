@@ -46,7 +46,7 @@ Field<Guestbook> caption(int n)
 Field<Guestbook> width()
 {
     Field<Guestbook> field = L::access<LongForm>([](const Guestbook &g) { return qint32(g.GbWidh()); },
-                                               [](Guestbook &g, qint32 v) { g.setGbWidh(v); });
+                                                 [](Guestbook &g, qint32 v) { g.setGbWidh(v); });
     field.read = [](Guestbook &g, RecordInput &in) {
         QString text;
         qint32 v = 0;

@@ -50,14 +50,13 @@ namespace {
 // any other value leaves it as it was.
 Field<TextLine> runningLine()
 {
-    return Lines<TextLine>::access<TextForm>(
-        [](const TextLine &e) { return textforms::boolean(e.L_Run); },
-        [](TextLine &e, const QString &v) {
-            if (v != u"True")
-                return;
-            e.L_Run = true;
-            e.L_Width = textforms::roundHalfEven(e.Width) / 15;
-        });
+    return Lines<TextLine>::access<TextForm>([](const TextLine &e) { return textforms::boolean(e.L_Run); },
+                                             [](TextLine &e, const QString &v) {
+                                                 if (v != u"True")
+                                                     return;
+                                                 e.L_Run = true;
+                                                 e.L_Width = textforms::roundHalfEven(e.Width) / 15;
+                                             });
 }
 
 }  // namespace

@@ -4,7 +4,10 @@ namespace placement {
 
 namespace {
 
-float atLeastMinimum(float top) { return top < MinimumTop ? MinimumTop : top; }
+float atLeastMinimum(float top)
+{
+    return top < MinimumTop ? MinimumTop : top;
+}
 
 void applyKindSettings(PageDocument &page, ElementRef ref)
 {

@@ -28,8 +28,7 @@ int newIndex(const PageDocument &page, ElementKind kind);
 // gives it the kind's settings (a picture with text gets F_Style 11; a banner
 // B_Img_Style 2, B_Style 11 and B_Size 200). The editor then selects it.
 // The result has index 0 when every index of the kind is taken.
-ElementRef addElement(PageDocument &page, ElementKind kind, int &cascadeOffset,
-                      float editorHeight = EditorHeight);
+ElementRef addElement(PageDocument &page, ElementKind kind, int &cascadeOffset, float editorHeight = EditorHeight);
 
 // Shows the guestbook where it last stood; the cascade offset stays.
 void addGuestbook(PageDocument &page);

@@ -7,8 +7,7 @@ namespace {
 constexpr float CaptionHeight = 21;  // pixels
 }
 
-Banner::Banner(QObject *parent)
-    : PictureBearing(parent, PartState{8, 4, 201, 65}, imaging::WriteResize::Resample)
+Banner::Banner(QObject *parent) : PictureBearing(parent, PartState{8, 4, 201, 65}, imaging::WriteResize::Resample)
 {
     Width = 3180;
     Height = 1455;
@@ -55,10 +54,10 @@ void Banner::B_Resize()
         Height = h * 15 + 75;
         Width = w * 15 + 75;
     }
-    m_html = captionPart() + (B_Txt_FontU ? QStringLiteral("<A HREF=\"") + fragment::linkAddress(B_URL)
-                                                + QStringLiteral("\"> ")
-                                                + imageTag() + QStringLiteral("</A>")
-                                          : imageTag());
+    m_html = captionPart()
+             + (B_Txt_FontU ? QStringLiteral("<A HREF=\"") + fragment::linkAddress(B_URL) + QStringLiteral("\"> ")
+                                  + imageTag() + QStringLiteral("</A>")
+                            : imageTag());
     emit changed();
 }
 
@@ -67,17 +66,17 @@ QString Banner::captionPart() const
     if (NOlebl)
         return QString();
     using namespace fragment;
-    const FontStyle font{B_Txt_FontSize, B_Lbl_H_ForeColor, B_Lbl_H_BackColor, B_Txt_FontName, B_Txt_FontBold,
-                         B_Txt_FontItalic};
+    const FontStyle font{B_Txt_FontSize, B_Lbl_H_ForeColor, B_Lbl_H_BackColor,
+                         B_Txt_FontName, B_Txt_FontBold,    B_Txt_FontItalic};
     const QString top = decimal(m_caption.top + pagePx(B_PozTop) + 70);
     const QString left = decimal(B_Txt_Left + pagePx(B_PozLeft));
     if (B_Txt_FontU)
-        return QStringLiteral("<A HREF=\"") + linkAddress(B_URL) + QStringLiteral("\" Style = \"position: absolute;top: ")
-            + top
-            + QStringLiteral("px; left:") + left + QStringLiteral("px; ") + fontStyle(font, false)
-            + QStringLiteral("\">") + quotesToApostrophes(B_Text) + QStringLiteral("</A>\r\n");
+        return QStringLiteral("<A HREF=\"") + linkAddress(B_URL)
+               + QStringLiteral("\" Style = \"position: absolute;top: ") + top + QStringLiteral("px; left:") + left
+               + QStringLiteral("px; ") + fontStyle(font, false) + QStringLiteral("\">") + quotesToApostrophes(B_Text)
+               + QStringLiteral("</A>\r\n");
     return QLatin1Char(' ') + readonlyInput(B_Text, centredBoxStyle(decimal(B_Txt_Width), top, left, font))
-        + QStringLiteral("\r\n");
+           + QStringLiteral("\r\n");
 }
 
 void Banner::B_SetCharset(qint16 charset)

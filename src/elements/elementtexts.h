@@ -24,15 +24,11 @@ inline const QString TextLineHintDesign = QStringLiteral("   Строка тек
 inline const QString TextLineHint = QStringLiteral("   Строка текста - ");
 
 // Picture elements
-inline const QString PictureHint =
-    QStringLiteral(" Сделайте двойной щелчек мышкой здесь для загрузки картинки");
-inline const QString PictureTextHint =
-    QStringLiteral(" Сделайте  двойной щелчек мышкой здесь для загрузки картинки");
-inline const QString BannerHint =
-    QStringLiteral(" Сделайте двойной щелчек мышкой здесь для загрузки картинки баннера");
+inline const QString PictureHint = QStringLiteral(" Сделайте двойной щелчек мышкой здесь для загрузки картинки");
+inline const QString PictureTextHint = QStringLiteral(" Сделайте  двойной щелчек мышкой здесь для загрузки картинки");
+inline const QString BannerHint = QStringLiteral(" Сделайте двойной щелчек мышкой здесь для загрузки картинки баннера");
 inline const QString PictureTextHeading = QStringLiteral("Заголовок картинки");
-inline const QString PictureTextBodyHint =
-    QStringLiteral("После загрузки картинки, можно ввести текст в это окно ");
+inline const QString PictureTextBodyHint = QStringLiteral("После загрузки картинки, можно ввести текст в это окно ");
 inline const QString BannerCaption = QStringLiteral("Текст   ");
 inline const QString BannerLoadFailed = QStringLiteral("Ошибка при загрузке ");
 

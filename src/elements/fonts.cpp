@@ -7,18 +7,23 @@ namespace fonts {
 const QStringList &names()
 {
     static const QStringList list = {
-        QStringLiteral("System"),          QStringLiteral("Arial"),
-        QStringLiteral("Arial Black"),     QStringLiteral("Comic Sans MS"),
-        QStringLiteral("Courier New"),     QStringLiteral("Impact"),
-        QStringLiteral("Times New Roman"), QStringLiteral("Verdana"),
-        QStringLiteral("MS Sans Serif"),   QStringLiteral("Tahoma"),
+        QStringLiteral("System"),          QStringLiteral("Arial"),       QStringLiteral("Arial Black"),
+        QStringLiteral("Comic Sans MS"),   QStringLiteral("Courier New"), QStringLiteral("Impact"),
+        QStringLiteral("Times New Roman"), QStringLiteral("Verdana"),     QStringLiteral("MS Sans Serif"),
+        QStringLiteral("Tahoma"),
     };
     return list;
 }
 
-int indexOf(const QString &name) { return int(names().indexOf(name)); }
+int indexOf(const QString &name)
+{
+    return int(names().indexOf(name));
+}
 
-int pixelSize(double points) { return qRound(points * 96 / 72.0); }
+int pixelSize(double points)
+{
+    return qRound(points * 96 / 72.0);
+}
 
 QFont layoutFont(const QString &family, double points, bool bold, bool italic, bool underline)
 {
@@ -37,8 +42,14 @@ int labelAutoWidth(const QFont &font, const QString &caption)
     return QFontMetrics(font).horizontalAdvance(caption) + 2;
 }
 
-int labelAutoHeight(const QFont &font) { return lineHeight(font) + 2; }
+int labelAutoHeight(const QFont &font)
+{
+    return lineHeight(font) + 2;
+}
 
-int lineHeight(const QFont &font) { return QFontMetrics(font).height(); }
+int lineHeight(const QFont &font)
+{
+    return QFontMetrics(font).height();
+}
 
 }  // namespace fonts

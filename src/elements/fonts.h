@@ -20,8 +20,7 @@ int pixelSize(double points);
 // The font used to lay out text: the family the element holds (the system may
 // substitute another one when painting), sized in pixels so that every screen
 // and the offscreen platform measure alike.
-QFont layoutFont(const QString &family, double points, bool bold, bool italic,
-                 bool underline = false);
+QFont layoutFont(const QString &family, double points, bool bold, bool italic, bool underline = false);
 
 // Width a single-line label sizes itself to for its caption: the text's advance
 // plus its one-pixel border on each side.

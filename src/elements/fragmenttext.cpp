@@ -13,7 +13,10 @@ int pagePx(double twips)
     return int(whole / 15);
 }
 
-QString integer(qint64 value) { return QString::number(value); }
+QString integer(qint64 value)
+{
+    return QString::number(value);
+}
 
 QString decimal(double value)
 {
@@ -44,7 +47,10 @@ QString quotesToApostrophes(const QString &text)
     return result.replace(QLatin1Char('"'), QLatin1String("''"));
 }
 
-QString linkAddress(const QString &url) { return url.toHtmlEscaped(); }
+QString linkAddress(const QString &url)
+{
+    return url.toHtmlEscaped();
+}
 
 QString textareaBody(const QString &text)
 {
@@ -65,39 +71,41 @@ QString textareaBody(const QString &text)
 
 QString scrollbarColors(const QString &b, bool hadScrollBar)
 {
-    const QString shadow = hadScrollBar ? QStringLiteral("scrollbar-shadow-color: black")
-                                        : QStringLiteral("scrollbar-shadow-color:") + b;
+    const QString shadow =
+        hadScrollBar ? QStringLiteral("scrollbar-shadow-color: black") : QStringLiteral("scrollbar-shadow-color:") + b;
     return QStringLiteral("scrollbar-base-color: ") + b + QStringLiteral("; scrollbar-highlight-color:") + b
-        + QLatin1Char(';') + shadow + QStringLiteral(" ; scrollbar-darkshadow-color: ") + b;
+           + QLatin1Char(';') + shadow + QStringLiteral(" ; scrollbar-darkshadow-color: ") + b;
 }
 
-QString readonlyAreaFrame() { return QStringLiteral("border: none; resize: none; "); }
+QString readonlyAreaFrame()
+{
+    return QStringLiteral("border: none; resize: none; ");
+}
 
 QString fontStyle(const FontStyle &font, bool blankAfterColor)
 {
     return fontSize(font.sizeNumber) + QStringLiteral("; color: ") + font.foreColor
-        + (blankAfterColor ? QStringLiteral(" ; background:") : QStringLiteral("; background:")) + font.backColor
-        + QStringLiteral("; font-family:") + font.family + styleSuffix(font.bold, font.italic);
+           + (blankAfterColor ? QStringLiteral(" ; background:") : QStringLiteral("; background:")) + font.backColor
+           + QStringLiteral("; font-family:") + font.family + styleSuffix(font.bold, font.italic);
 }
 
 QString centredBoxStyle(const QString &width, const QString &top, const QString &left, const FontStyle &font)
 {
     return QStringLiteral("position: absolute; width:") + width + QStringLiteral("px; top: ") + top
-        + QStringLiteral("px; left:") + left + QStringLiteral("px; text-align: center; border: none; ")
-        + fontStyle(font, true);
+           + QStringLiteral("px; left:") + left + QStringLiteral("px; text-align: center; border: none; ")
+           + fontStyle(font, true);
 }
 
 QString readonlyInput(const QString &value, const QString &style)
 {
     return QStringLiteral("<input type=\"text\" value=\"") + quotesToApostrophes(value)
-        + QStringLiteral("\" readonly Style = \"") + style + QStringLiteral("\" > ");
+           + QStringLiteral("\" readonly Style = \"") + style + QStringLiteral("\" > ");
 }
 
 QString imageTag(const QString &source, const QString &top, const QString &left)
 {
-    return QStringLiteral("<img src=\"") + source
-        + QStringLiteral("\" border=\"0\" style=\"position: absolute; top: ") + top + QStringLiteral("px; left:")
-        + left + QStringLiteral("px \" > ");
+    return QStringLiteral("<img src=\"") + source + QStringLiteral("\" border=\"0\" style=\"position: absolute; top: ")
+           + top + QStringLiteral("px; left:") + left + QStringLiteral("px \" > ");
 }
 
 }  // namespace fragment

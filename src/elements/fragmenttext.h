@@ -62,14 +62,13 @@ QString fontStyle(const FontStyle &font, bool blankAfterColor);
 
 // "position: absolute; width:W px; top: T px; left:L px; text-align: center;
 // border: none; font-size: ..." as the read-only single-line boxes write it.
-QString centredBoxStyle(const QString &width, const QString &top, const QString &left,
-                        const FontStyle &font);
+QString centredBoxStyle(const QString &width, const QString &top, const QString &left, const FontStyle &font);
 
 // <input type="text" value="V" readonly Style = "STYLE" > , the value with its
 // quotes replaced.
 QString readonlyInput(const QString &value, const QString &style);
 
-// <img src="SRC" border="0" style="position: absolute; top: T px; left:L px " > 
+// <img src="SRC" border="0" style="position: absolute; top: T px; left:L px " >
 QString imageTag(const QString &source, const QString &top, const QString &left);
 
 }  // namespace fragment

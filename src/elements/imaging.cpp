@@ -58,8 +58,7 @@ QImage resample(const QImage &image, QSize size)
 {
     if (image.isNull() || size.isEmpty() || image.size() == size)
         return image;
-    const QImage::Format format =
-        image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     return image.convertToFormat(format)
         .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
@@ -86,12 +85,11 @@ QImage reduceColours(const QImage &image, std::optional<QRgb> keep)
         rows[y] = rgba.constScanLine(y);
 
     LiqPtr<liq_attr, liq_attr_destroy> attr(liq_attr_create());
-    if (!attr || liq_set_max_colors(attr.get(), 255) != LIQ_OK
-        || liq_set_speed(attr.get(), QuantiserSpeed) != LIQ_OK)
+    if (!attr || liq_set_max_colors(attr.get(), 255) != LIQ_OK || liq_set_speed(attr.get(), QuantiserSpeed) != LIQ_OK)
         return QImage();
-    LiqPtr<liq_image, liq_image_destroy> input(liq_image_create_rgba_rows(
-        attr.get(), const_cast<void **>(reinterpret_cast<const void *const *>(rows.data())),
-        rgba.width(), rgba.height(), 0));
+    LiqPtr<liq_image, liq_image_destroy> input(
+        liq_image_create_rgba_rows(attr.get(), const_cast<void **>(reinterpret_cast<const void *const *>(rows.data())),
+                                   rgba.width(), rgba.height(), 0));
     if (!input)
         return QImage();
     if (keep) {
@@ -251,8 +249,8 @@ WriteResult ElementPicture::writeImage(const QString &target, WriteResize resize
         return WriteResult::Nothing;
 
     if (!animated() && !m_displayed.isEmpty()) {
-        const QImage sized = resizeMode == WriteResize::Plain ? resize(m_bitmap, m_displayed)
-                                                              : resample(m_bitmap, m_displayed);
+        const QImage sized =
+            resizeMode == WriteResize::Plain ? resize(m_bitmap, m_displayed) : resample(m_bitmap, m_displayed);
         if (sized.isNull())
             return WriteResult::Failed;
         m_bitmap = sized;
@@ -263,8 +261,7 @@ WriteResult ElementPicture::writeImage(const QString &target, WriteResize resize
             if (target == m_path)
                 return WriteResult::Nothing;
             const auto bytes = textfile::readBytes(m_path);
-            return bytes && textfile::writeAtomic(target, *bytes) ? WriteResult::Copied
-                                                                  : WriteResult::Failed;
+            return bytes && textfile::writeAtomic(target, *bytes) ? WriteResult::Copied : WriteResult::Failed;
         }
         return writeGif(target, m_bitmap) ? WriteResult::Gif : WriteResult::Failed;
     }

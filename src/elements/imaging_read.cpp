@@ -122,19 +122,15 @@ int bitsOf(QImage::Format format, const QByteArray &fileFormat)
         return 8;
     switch (format) {
     case QImage::Format_Mono:
-    case QImage::Format_MonoLSB:
-        return 1;
+    case QImage::Format_MonoLSB: return 1;
     case QImage::Format_Indexed8:
     case QImage::Format_Grayscale8:
-    case QImage::Format_Alpha8:
-        return 8;
+    case QImage::Format_Alpha8: return 8;
     case QImage::Format_ARGB32:
     case QImage::Format_ARGB32_Premultiplied:
     case QImage::Format_RGBA8888:
-    case QImage::Format_RGBA8888_Premultiplied:
-        return 32;
-    default:
-        return 24;
+    case QImage::Format_RGBA8888_Premultiplied: return 32;
+    default: return 24;
     }
 }
 
@@ -142,7 +138,10 @@ int bitsOf(QImage::Format format, const QByteArray &fileFormat)
 // smallest of these has to fit the allocation bound.
 constexpr int JpegScales[] = {8, 4, 2, 1};
 
-qint64 pixels(QSize size) { return qint64(size.width()) * size.height(); }
+qint64 pixels(QSize size)
+{
+    return qint64(size.width()) * size.height();
+}
 
 // Whole-pixel division as the decoder's scale choice expects it (QSize's own
 // division rounds).

@@ -48,8 +48,8 @@ std::optional<QByteArray> encodeGif(QImage indexed)
     int mapSize = 2;
     while (mapSize < palette.size())
         mapSize *= 2;
-    std::unique_ptr<ColorMapObject, void (*)(ColorMapObject *)> map(
-        GifMakeMapObject(mapSize, nullptr), GifFreeMapObject);
+    std::unique_ptr<ColorMapObject, void (*)(ColorMapObject *)> map(GifMakeMapObject(mapSize, nullptr),
+                                                                    GifFreeMapObject);
     if (!map)
         return std::nullopt;
     for (int i = 0; i < mapSize; ++i) {

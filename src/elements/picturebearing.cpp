@@ -10,10 +10,9 @@ void alignPicture(imaging::ElementPicture &picture, const QString &path, qint32 
 }
 
 PictureBearing::PictureBearing(QObject *parent, PartState image, imaging::WriteResize writeResize)
-    : ElementBase(parent), B_ImageWidth(qint32(image.width)), B_ImageHeight(qint32(image.height)),
-      m_image(image), m_writeResize(writeResize)
-{
-}
+    : ElementBase(parent), B_ImageWidth(qint32(image.width)), B_ImageHeight(qint32(image.height)), m_image(image),
+      m_writeResize(writeResize)
+{ }
 
 PartState PictureBearing::Image1() const
 {

@@ -1,7 +1,6 @@
 #include "elements/pictureelement.h"
 
-Picture::Picture(QObject *parent)
-    : PictureBearing(parent, PartState{0, 0, 141, 81}, imaging::WriteResize::Plain)
+Picture::Picture(QObject *parent) : PictureBearing(parent, PartState{0, 0, 141, 81}, imaging::WriteResize::Plain)
 {
     Width = 2130;
     Height = 1230;
@@ -16,8 +15,7 @@ PartState Picture::Label1() const
 
 void Picture::B_Resize()
 {
-    const std::optional<QSize> freeSize =
-        JpNOprop ? std::optional<QSize>(QSize(jPicWt, jPicHt)) : std::nullopt;
+    const std::optional<QSize> freeSize = JpNOprop ? std::optional<QSize>(QSize(jPicWt, jPicHt)) : std::nullopt;
     if (!fitPicture(imaging::ReencodeOrder::ReduceThenResample, freeSize))
         return;
     if (!JpNOprop && !m_picture.animated()) {

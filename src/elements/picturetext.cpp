@@ -30,7 +30,10 @@ QFont PictureText::Text2Font() const
     return fonts::layoutFont(F_Txt_FontName, F_Txt_FontSize, F_Txt_FontBold, F_Txt_FontItalic);
 }
 
-PartState PictureText::Text1() const { return m_text1; }
+PartState PictureText::Text1() const
+{
+    return m_text1;
+}
 
 PartState PictureText::Image1() const
 {
@@ -129,20 +132,20 @@ QString PictureText::markup(const QString &scrollColours) const
     using namespace fragment;
     const int pt = pagePx(F_PozTop);
     const int pl = pagePx(F_PozLeft);
-    const FontStyle heading{F_Lbl_FontSize, F_Lbl_H_ForeColor, F_Lbl_H_BackColor, F_Lbl_FontName, F_Lbl_FontBold,
-                            F_Lbl_FontItalic};
-    return readonlyInput(F_Lbl_Text, centredBoxStyle(integer(m_headingWidth), integer(pt + 70), integer(pl + 2),
-                                                     heading))
-        + QStringLiteral("\r\n")
-        + fragment::imageTag(F_PictCOD, decimal(m_image.top + (pt + 60)), decimal(m_image.left + pl))
-        + QStringLiteral("\r\n<textarea readonly style=\"position: absolute; width:") + integer(m_areaWidthBase + 16)
-        + QStringLiteral("px; height:") + integer(m_areaHeight) + QStringLiteral("px; top: ")
-        + decimal(m_text2.top + pt + 60) + QStringLiteral("px; left: ") + decimal(m_text2.left + pl)
-        + QStringLiteral("px; background:") + F_TxtH_BackColor + QStringLiteral("; ") + fragment::readonlyAreaFrame()
-        + scrollColours
-        + QStringLiteral("; ") + fontSize(F_Txt_FontSize) + QStringLiteral("; color: ") + F_TxtH_ForeColor
-        + QStringLiteral("; font-family:") + F_Txt_FontName + styleSuffix(F_Txt_FontBold, F_Txt_FontItalic)
-        + QStringLiteral("\" >\r\n") + textareaBody(F_Text) + QStringLiteral("</textarea > ");
+    const FontStyle heading{F_Lbl_FontSize, F_Lbl_H_ForeColor, F_Lbl_H_BackColor,
+                            F_Lbl_FontName, F_Lbl_FontBold,    F_Lbl_FontItalic};
+    return readonlyInput(F_Lbl_Text,
+                         centredBoxStyle(integer(m_headingWidth), integer(pt + 70), integer(pl + 2), heading))
+           + QStringLiteral("\r\n")
+           + fragment::imageTag(F_PictCOD, decimal(m_image.top + (pt + 60)), decimal(m_image.left + pl))
+           + QStringLiteral("\r\n<textarea readonly style=\"position: absolute; width:") + integer(m_areaWidthBase + 16)
+           + QStringLiteral("px; height:") + integer(m_areaHeight) + QStringLiteral("px; top: ")
+           + decimal(m_text2.top + pt + 60) + QStringLiteral("px; left: ") + decimal(m_text2.left + pl)
+           + QStringLiteral("px; background:") + F_TxtH_BackColor + QStringLiteral("; ") + fragment::readonlyAreaFrame()
+           + scrollColours + QStringLiteral("; ") + fontSize(F_Txt_FontSize) + QStringLiteral("; color: ")
+           + F_TxtH_ForeColor + QStringLiteral("; font-family:") + F_Txt_FontName
+           + styleSuffix(F_Txt_FontBold, F_Txt_FontItalic) + QStringLiteral("\" >\r\n") + textareaBody(F_Text)
+           + QStringLiteral("</textarea > ");
 }
 
 void PictureText::setBodyText(const QString &text)

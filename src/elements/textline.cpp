@@ -31,7 +31,10 @@ PartState TextLine::Text0() const
     return part;
 }
 
-PartState TextLine::Label() const { return m_label; }
+PartState TextLine::Label() const
+{
+    return m_label;
+}
 
 void TextLine::setLineText(const QString &text)
 {
@@ -88,19 +91,19 @@ QString TextLine::markup() const
 {
     using namespace fragment;
     const QString text = quotesToApostrophes(L_Text);
-    const FontStyle font{L_Txt_FontSize, L_H_ForeColor, L_H_BackColor, L_Txt_FontName, L_Txt_FontBold,
-                         L_Txt_FontItalic};
+    const FontStyle font{L_Txt_FontSize, L_H_ForeColor,  L_H_BackColor,
+                         L_Txt_FontName, L_Txt_FontBold, L_Txt_FontItalic};
     const QString width = decimal(L_Txt_Width);
     const QString top = decimal(m_text0.top + pagePx(L_PozTop) + 70);
     const QString left = decimal(m_text0.left + pagePx(L_PozLeft));
     if (L_Run)  // a running line is never a link
         return QStringLiteral(" <marquee readonly Style = \"") + centredBoxStyle(width, top, left, font)
-            + QStringLiteral("\" > ") + text + QStringLiteral("</marquee>");
+               + QStringLiteral("\" > ") + text + QStringLiteral("</marquee>");
     if (L_Txt_FontU)
         return QStringLiteral("<A HREF=\"") + linkAddress(L_URL)
-            + QStringLiteral("\" Style = \"position: absolute;width:")
-            + width + QStringLiteral("px; top: ") + integer(pagePx(L_PozTop) + 70) + QStringLiteral("px; left:")
-            + integer(pagePx(L_PozLeft)) + QStringLiteral("px; ") + fontStyle(font, false) + QStringLiteral("\">")
-            + text + QStringLiteral("</A>");
+               + QStringLiteral("\" Style = \"position: absolute;width:") + width + QStringLiteral("px; top: ")
+               + integer(pagePx(L_PozTop) + 70) + QStringLiteral("px; left:") + integer(pagePx(L_PozLeft))
+               + QStringLiteral("px; ") + fontStyle(font, false) + QStringLiteral("\">") + text
+               + QStringLiteral("</A>");
     return QLatin1Char(' ') + readonlyInput(L_Text, centredBoxStyle(width, top, left, font));
 }

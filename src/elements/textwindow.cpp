@@ -11,12 +11,12 @@
 #include <QTextDocument>
 
 namespace {
-constexpr double HeadingHeight = 285;    // twips, after every re-layout
+constexpr double HeadingHeight = 285;  // twips, after every re-layout
 // The published page stands 70 px lower than the canvas. Heading and body both
 // keep it, so the body stays its canvas distance below the heading and does not
 // cover the heading's lower part.
 constexpr int PageTopOffset = 70;
-constexpr double BodyLeftIndent = 150;   // twips: paragraph indents of the body's text
+constexpr double BodyLeftIndent = 150;  // twips: paragraph indents of the body's text
 constexpr double BodyRightIndent = 250;
 
 // A plain text file: UTF-16 with its byte-order mark, UTF-8 when it decodes
@@ -99,25 +99,25 @@ QString TextWindow::headingPart() const
     if (NOlebl)
         return QString();
     using namespace fragment;
-    const FontStyle font{T_Lbl_FontSize, T_Lbl_H_ForeColor, T_Lbl_H_BackColor, T_Lbl_FontName, T_Lbl_FontBold,
-                         T_Lbl_FontItalic};
-    return readonlyInput(T_Lbl_txt, centredBoxStyle(integer(pagePx(m_text1.width)),
-                                                    integer(pagePx(T_PozTop) + PageTopOffset),
-                                                    integer(pagePx(T_PozLeft)), font));
+    const FontStyle font{T_Lbl_FontSize, T_Lbl_H_ForeColor, T_Lbl_H_BackColor,
+                         T_Lbl_FontName, T_Lbl_FontBold,    T_Lbl_FontItalic};
+    return readonlyInput(T_Lbl_txt,
+                         centredBoxStyle(integer(pagePx(m_text1.width)), integer(pagePx(T_PozTop) + PageTopOffset),
+                                         integer(pagePx(T_PozLeft)), font));
 }
 
 QString TextWindow::bodyPart() const
 {
     using namespace fragment;
     return QStringLiteral("<textarea readonly style=\"position: absolute; width:") + integer(pagePx(T_Txt_Weidth))
-        + QStringLiteral("px; height:") + integer(pagePx(T_Txt_Height)) + QStringLiteral("px; top: ")
-        + integer(pagePx(m_text2.top + T_PozTop) + PageTopOffset) + QStringLiteral("px; left:")
-        + integer(pagePx(m_text2.left + T_PozLeft) - 2) + QStringLiteral("px; padding-left:15px; background:")
-        + T_TxtH_BackColor + QStringLiteral("; ") + readonlyAreaFrame()
-        + scrollbarColors(T_TxtH_BackColor, m_bodyScrollBar)
-        + QLatin1Char(';') + fontSize(T_Txt_FontSize) + QStringLiteral("; color: ") + T_TxtH_ForeColor
-        + QStringLiteral("; font-family:") + T_Txt_FontName + styleSuffix(T_Txt_FontBold, T_Txt_FontItalic)
-        + QStringLiteral("\" >\r\n") + textareaBody(T_Text) + QStringLiteral("</textarea > ");
+           + QStringLiteral("px; height:") + integer(pagePx(T_Txt_Height)) + QStringLiteral("px; top: ")
+           + integer(pagePx(m_text2.top + T_PozTop) + PageTopOffset) + QStringLiteral("px; left:")
+           + integer(pagePx(m_text2.left + T_PozLeft) - 2) + QStringLiteral("px; padding-left:15px; background:")
+           + T_TxtH_BackColor + QStringLiteral("; ") + readonlyAreaFrame()
+           + scrollbarColors(T_TxtH_BackColor, m_bodyScrollBar) + QLatin1Char(';') + fontSize(T_Txt_FontSize)
+           + QStringLiteral("; color: ") + T_TxtH_ForeColor + QStringLiteral("; font-family:") + T_Txt_FontName
+           + styleSuffix(T_Txt_FontBold, T_Txt_FontItalic) + QStringLiteral("\" >\r\n") + textareaBody(T_Text)
+           + QStringLiteral("</textarea > ");
 }
 
 void TextWindow::T_TxtForeCol()

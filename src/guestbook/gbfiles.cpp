@@ -22,8 +22,8 @@ bool writeScript(const QString &path, const QString &text, QString *error)
 
 }  // namespace
 
-bool writeGuestbookScripts(const SitePaths &paths, const Guestbook &guestbook,
-                           const QString &pageFileName, QString *error)
+bool writeGuestbookScripts(const SitePaths &paths, const Guestbook &guestbook, const QString &pageFileName,
+                           QString *error)
 {
     if (!textfile::makeFolder(paths.wf()))
         return fail(error, paths.wf());

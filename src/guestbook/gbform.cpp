@@ -8,43 +8,42 @@ using namespace Qt::StringLiterals;
 // The visitor form placed on the page where the preview stood on the canvas.
 QString Guestbook::GBform() const
 {
-    const QString c12 = GbCa(12), c13 = GbCa(13), c14 = GbCa(14), c15 = GbCa(15), c16 = GbCa(16),
-                  c17 = GbCa(17), c18 = GbCa(18), c19 = GbCa(19), c22 = GbCa(22);
+    const QString c12 = GbCa(12), c13 = GbCa(13), c14 = GbCa(14), c15 = GbCa(15), c16 = GbCa(16), c17 = GbCa(17),
+                  c18 = GbCa(18), c19 = GbCa(19), c22 = GbCa(22);
     const QString width = QString::number(GbWidh());
     const long long left = gbnumbers::roundHalfEven(GbLeft(), 15);
     const long long top = gbnumbers::roundHalfEven(GbTop(), 15) + 70;
 
-    const QString fieldStyle = u"background-color: "_s + c19 + u"; border: "_s + c16
-                               + u" 1 solid; color: "_s + c22;
+    const QString fieldStyle = u"background-color: "_s + c19 + u"; border: "_s + c16 + u" 1 solid; color: "_s + c22;
     const QString boxStyle = fieldStyle + u"; font-size: 15px; width: "_s;
     const QString areaStyle = fieldStyle + u"; font-family: arial; font-size: 13px; height: 100px; width: 90%"_s
                               + u"; scrollbar-3dlight-color: "_s + c14 + u"; scrollbar-arrow-color: "_s + c17
                               + u"; scrollbar-darkshadow-color: "_s + c17 + u"; scrollbar-face-color: "_s + c12
                               + u"; scrollbar-highlight-color: "_s + c15 + u"; scrollbar-shadow-color: "_s + c14
                               + u"; scrollbar-track-color: "_s + c15;
-    const QString buttonStyle = u"background-color: "_s + c17 + u"; border-color: "_s + c16
-                                + u"; font-size: 13px; height: 22px; width: 90px"_s;
+    const QString buttonStyle =
+        u"background-color: "_s + c17 + u"; border-color: "_s + c16 + u"; font-size: 13px; height: 22px; width: 90px"_s;
 
     auto caption = [&](const QString &text, bool required, bool bold) {
         QString inner = bold ? u"<b>"_s + text + u"</b>"_s : text;
         if (required)
             inner = u"*&nbsp;"_s + inner;
-        return u"<td align=right width=\"40%\" bgcolor="_s + c12 + u"><font color="_s + c13
-               + u" face=verdana size=2>"_s + inner + u"</font></td>"_s;
+        return u"<td align=right width=\"40%\" bgcolor="_s + c12 + u"><font color="_s + c13 + u" face=verdana size=2>"_s
+               + inner + u"</font></td>"_s;
     };
     auto textRow = [&](const QString &text, bool required, bool bold, const QString &name) {
         return u"<tr>"_s + caption(text, required, bold) + u"<td width=\"60%\" bgcolor="_s + c12
-               + u">&nbsp;&nbsp;<input type=text name="_s + name + u" maxlength="_s
-               + QString::number(FieldMaxLength) + u" style=\""_s + boxStyle + u"90%\"></td></tr>"_s;
+               + u">&nbsp;&nbsp;<input type=text name="_s + name + u" maxlength="_s + QString::number(FieldMaxLength)
+               + u" style=\""_s + boxStyle + u"90%\"></td></tr>"_s;
     };
 
     QStringList lines;
     lines << QString();
     lines << u"<form action="_s + GbCa(1) + u" method=post>"_s;
     lines << QStringLiteral("<input name=a66 type=hidden value=a2>");
-    lines << u"<table bgcolor="_s + c16 + u" border=1 bordercolor="_s + c14
-                 + u" cellpadding=1 cellspacing=0 width="_s + width + u" style=\"position: absolute; left:"_s
-                 + QString::number(left) + u"px; top:"_s + QString::number(top) + u"px \">"_s;
+    lines << u"<table bgcolor="_s + c16 + u" border=1 bordercolor="_s + c14 + u" cellpadding=1 cellspacing=0 width="_s
+                 + width + u" style=\"position: absolute; left:"_s + QString::number(left) + u"px; top:"_s
+                 + QString::number(top) + u"px \">"_s;
     lines << QStringLiteral("<tr><td>");
     lines << u"<table border=0 cellpadding=2 cellspacing=0 width="_s + width + u">"_s;
     lines << u"<tr><td colspan=2 align=center bgcolor="_s + c17 + u"><font color="_s + c18

@@ -44,8 +44,7 @@ bool matches(const QByteArray &password, const QByteArray &hashText)
 
 bool typable(const QString &password)
 {
-    return std::all_of(password.cbegin(), password.cend(),
-                       [](QChar c) { return c.isLetterOrNumber(); });
+    return std::all_of(password.cbegin(), password.cend(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
 QByteArray scriptBytes(const QString &password)
@@ -55,8 +54,7 @@ QByteArray scriptBytes(const QString &password)
 
 QByteArray passwdFile(const QByteArray &hashText)
 {
-    return "<?php\n$a53 = '" + hashText + "';\n$gbPasswordChars = " + QByteArray::number(MaxLength)
-           + ";\n?>";
+    return "<?php\n$a53 = '" + hashText + "';\n$gbPasswordChars = " + QByteArray::number(MaxLength) + ";\n?>";
 }
 
 bool writePasswdFile(const SitePaths &paths, const QString &password, QString *error)

@@ -21,7 +21,7 @@ struct GbFontSpec
 
 struct GbPreviewLayout
 {
-    int elementWidth = 0;   // twips
+    int elementWidth = 0;  // twips
     int elementHeight = 0;
 
     GbBox border;  // rectangle of line width 2 around everything
@@ -35,21 +35,21 @@ struct GbPreviewLayout
     GbBox messageCaption;  // GbLine6, centred, bold
     GbBox messageBox;      // disabled, several lines, vertical scroll bar
     GbBox icqCaption, icqInput;
-    GbBox requiredNote;    // "* обязательные поля"
+    GbBox requiredNote;  // "* обязательные поля"
     GbBox sendButton, resetButton;
 
     GbFontSpec titleFont{QStringLiteral("MS Sans Serif"), 9.75, true};
-    GbFontSpec captionFont{QStringLiteral("Verdana"), 9.75, false};       // URL, page name, e-mail
-    GbFontSpec boldCaptionFont{QStringLiteral("Verdana"), 9.75, true};    // name, city, message
+    GbFontSpec captionFont{QStringLiteral("Verdana"), 9.75, false};     // URL, page name, e-mail
+    GbFontSpec boldCaptionFont{QStringLiteral("Verdana"), 9.75, true};  // name, city, message
     GbFontSpec noteFont{QStringLiteral("Verdana"), 8.25, false};
     GbFontSpec buttonFont{QStringLiteral("Verdana"), 9, false};
 
     // Platform colour values (red in the low byte), from the GbCw texts.
-    quint32 background = 0;      // element and caption boxes
-    quint32 captionText = 0;     // captions, "E-Mail ", "ICQ", the note, the message caption
+    quint32 background = 0;   // element and caption boxes
+    quint32 captionText = 0;  // captions, "E-Mail ", "ICQ", the note, the message caption
     quint32 titleText = 0;
     quint32 borderColour = 0;
-    quint32 titleBackground = 0; // title box and both buttons
-    quint32 inputBackground = 0; // the look-alikes and the message box
+    quint32 titleBackground = 0;  // title box and both buttons
+    quint32 inputBackground = 0;  // the look-alikes and the message box
     quint32 messageText = 0;
 };

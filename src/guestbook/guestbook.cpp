@@ -13,10 +13,18 @@ struct ColourDefault
     const char *platform;
 };
 constexpr ColourDefault ColourDefaults[13] = {
-    {"lemonchiffon", "13499135"}, {"black", "-2147483640"}, {"green", "16711680"},
-    {"eaeaea", "eaeaea"},         {"blue", "a80000"},       {"A5BE20", "843712"},
-    {"white", "-2147483640"},     {"FBF295", "13499135"},   {"black", "-2147483640"},
-    {"white", "13499135"},        {"black", "-2147483640"}, {"black", "-2147483640"},
+    {"lemonchiffon", "13499135"},
+    {"black", "-2147483640"},
+    {"green", "16711680"},
+    {"eaeaea", "eaeaea"},
+    {"blue", "a80000"},
+    {"A5BE20", "843712"},
+    {"white", "-2147483640"},
+    {"FBF295", "13499135"},
+    {"black", "-2147483640"},
+    {"white", "13499135"},
+    {"black", "-2147483640"},
+    {"black", "-2147483640"},
     {"red", "ff8800"},
 };
 
@@ -32,8 +40,7 @@ quint32 colourValue(const QString &decimal)
 
 bool isIntegerProperty(const QString &name)
 {
-    return name == u"GbLeft" || name == u"GbTop" || name == u"GbWidh" || name == u"GbCa8"
-           || name == u"GbCa9";
+    return name == u"GbLeft" || name == u"GbTop" || name == u"GbWidh" || name == u"GbCa8" || name == u"GbCa9";
 }
 
 // Splits "GbCa12" into its prefix and number; false for anything else.

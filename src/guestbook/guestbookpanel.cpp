@@ -4,7 +4,7 @@
 #include "guestbook/guestbook.h"
 #include "guestbook/guestbooktexts.h"
 
-GuestbookPanel::GuestbookPanel(QObject *parent) : QObject(parent) {}
+GuestbookPanel::GuestbookPanel(QObject *parent) : QObject(parent) { }
 
 QString GuestbookPanel::placeholder()
 {
@@ -97,8 +97,8 @@ void GuestbookPanel::spinnerChanged(int value)
     emit pGbChng();
 }
 
-QString GuestbookPanel::setAdminPassword(const SitePaths &paths, const QString &password,
-                                         const QString &repeat, bool *ok)
+QString GuestbookPanel::setAdminPassword(const SitePaths &paths, const QString &password, const QString &repeat,
+                                         bool *ok)
 {
     if (ok)
         *ok = false;

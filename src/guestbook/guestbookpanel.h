@@ -52,8 +52,8 @@ public:
 
     // Sets the administrator password of the server script: writes WF/passwd.php
     // with its hash. Returns the message to show; true in *ok when it was set.
-    static QString setAdminPassword(const SitePaths &paths, const QString &password,
-                                    const QString &repeat, bool *ok = nullptr);
+    static QString setAdminPassword(const SitePaths &paths, const QString &password, const QString &repeat,
+                                    bool *ok = nullptr);
 
 signals:
     void pGbChng();

@@ -31,9 +31,9 @@ inline constexpr char16_t WrongEmail[] = u"Введите правильный �
 
 // The thirteen colour parts of the panel's list, in list order.
 inline constexpr const char16_t *ColourParts[13] = {
-    u"основного фона",      u"основной рамки",   u"фона подкладки",       u"текста",
-    u"рамки сообщения",     u"заголовка сообщения", u"текста заголовка",  u"подзаголовка ",
-    u"текста подзаголовка", u"фона сообщения",   u"текста сообщения",     u"текста ICQ  и IP",
+    u"основного фона",       u"основной рамки",      u"фона подкладки",   u"текста",
+    u"рамки сообщения",      u"заголовка сообщения", u"текста заголовка", u"подзаголовка ",
+    u"текста подзаголовка",  u"фона сообщения",      u"текста сообщения", u"текста ICQ  и IP",
     u"имени администратора",
 };
 
@@ -42,9 +42,8 @@ inline constexpr char16_t PasswordCaption[] = u"Пароль администр�
 inline constexpr char16_t PasswordRepeatCaption[] = u"Пароль ещё раз:";
 inline constexpr char16_t PasswordEmpty[] = u"Пароль не введён.";
 inline constexpr char16_t PasswordMismatch[] = u"Пароли не совпадают.";
-inline constexpr char16_t PasswordSet[] =
-    u"Пароль администратора сохранён в файле WF/passwd.php.\r\n"
-    u"Передайте сайт на сервер, чтобы пароль начал действовать.";
+inline constexpr char16_t PasswordSet[] = u"Пароль администратора сохранён в файле WF/passwd.php.\r\n"
+                                          u"Передайте сайт на сервер, чтобы пароль начал действовать.";
 inline constexpr char16_t PasswordWriteFailed[] = u"Не удалось записать файл ";
 inline constexpr char16_t PasswordNotTypable[] = u"Пароль может состоять только из букв и цифр.";
 inline constexpr char16_t SetPasswordButton[] = u"Установить пароль";

@@ -34,33 +34,56 @@ struct Publishing
 
 Publishing publishing(Picture &e)
 {
-    return {&e.B_PozTop, &e.B_PozLeft, &e.B_PictPath, nullptr, {}, [&e] { e.B_Resize(); },
+    return {&e.B_PozTop,
+            &e.B_PozLeft,
+            &e.B_PictPath,
+            nullptr,
+            {},
+            [&e] { e.B_Resize(); },
             [&e]() -> const QString & { return e.B_HTML(); }};
 }
 
 Publishing publishing(PictureText &e)
 {
-    return {&e.F_PozTop, &e.F_PozLeft, &e.F_PictPath, &e.WEB_bgColor,
-            {&e.F_Lbl_H_BackColor, &e.F_TxtH_BackColor}, [&e] { e.F_Resize(); },
+    return {&e.F_PozTop,
+            &e.F_PozLeft,
+            &e.F_PictPath,
+            &e.WEB_bgColor,
+            {&e.F_Lbl_H_BackColor, &e.F_TxtH_BackColor},
+            [&e] { e.F_Resize(); },
             [&e]() -> const QString & { return e.F_HTML(); }};
 }
 
 Publishing publishing(TextWindow &e)
 {
-    return {&e.T_PozTop, &e.T_PozLeft, nullptr, &e.WEB_bgColor,
-            {&e.T_Lbl_H_BackColor, &e.T_TxtH_BackColor}, [&e] { e.T_Resize(); },
+    return {&e.T_PozTop,
+            &e.T_PozLeft,
+            nullptr,
+            &e.WEB_bgColor,
+            {&e.T_Lbl_H_BackColor, &e.T_TxtH_BackColor},
+            [&e] { e.T_Resize(); },
             [&e]() -> const QString & { return e.T_HTML(); }};
 }
 
 Publishing publishing(Banner &e)
 {
-    return {&e.B_PozTop, &e.B_PozLeft, &e.B_PictPath, nullptr, {&e.B_Lbl_H_BackColor},
-            [&e] { e.B_Resize(); }, [&e]() -> const QString & { return e.B_HTML(); }};
+    return {&e.B_PozTop,
+            &e.B_PozLeft,
+            &e.B_PictPath,
+            nullptr,
+            {&e.B_Lbl_H_BackColor},
+            [&e] { e.B_Resize(); },
+            [&e]() -> const QString & { return e.B_HTML(); }};
 }
 
 Publishing publishing(TextLine &e)
 {
-    return {&e.L_PozTop, &e.L_PozLeft, nullptr, nullptr, {&e.L_H_BackColor}, [&e] { e.L_Resize(); },
+    return {&e.L_PozTop,
+            &e.L_PozLeft,
+            nullptr,
+            nullptr,
+            {&e.L_H_BackColor},
+            [&e] { e.L_Resize(); },
             [&e]() -> const QString & { return e.L_HTML(); }};
 }
 
@@ -84,8 +107,8 @@ void appendElement(const PageDocument &page, ElementRef ref, ElementBase &elemen
     *p.pozTop = textforms::roundHalfEven(element.Top);
     *p.pozLeft = textforms::roundHalfEven(element.Left);
     if (p.picturePath && !p.picturePath->isEmpty())
-        *p.picturePath = page.webPath() + picturePrefix(ref.kind) + QString::number(ref.index) + '.'
-                         + QString::number(page.page());
+        *p.picturePath =
+            page.webPath() + picturePrefix(ref.kind) + QString::number(ref.index) + '.' + QString::number(page.page());
     if (p.pageColour)
         *p.pageColour = page.PageColorName;
     std::vector<QString *> substituted;
@@ -107,8 +130,14 @@ void appendElement(const PageDocument &page, ElementRef ref, ElementBase &elemen
 // A line of the plain part of the page (head, guestbook form) in Windows-1251.
 // Characters outside the code page become numeric character references, as in
 // the menu, so that none turns into markup on the way (fullwidth "＜" would be "<").
-QByteArray line(const QString &text) { return htmlBytes(text) + "\r\n"; }
-QByteArray line(const char *text) { return QByteArray(text) + "\r\n"; }
+QByteArray line(const QString &text)
+{
+    return htmlBytes(text) + "\r\n";
+}
+QByteArray line(const char *text)
+{
+    return QByteArray(text) + "\r\n";
+}
 
 QString cannotWrite(const QString &path)
 {

@@ -4,9 +4,12 @@
 #include <QProcess>
 #include <QUrl>
 
-PagePreview::PagePreview(QObject *parent) : QObject(parent) {}
+PagePreview::PagePreview(QObject *parent) : QObject(parent) { }
 
-PagePreview::~PagePreview() { close(); }
+PagePreview::~PagePreview()
+{
+    close();
+}
 
 bool PagePreview::show(const QString &htmlFile)
 {

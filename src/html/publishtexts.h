@@ -12,11 +12,9 @@ inline constexpr char16_t ChangePage[] = u"Изменить страницу";
 inline constexpr char16_t MorePages[] = u"Вы будете еще работать с другими страницами ?";
 
 // %1: the expected path of the upload program.
-inline constexpr char16_t UploadMissing[] =
-    u"Не найдена программа передачи сайта в интернет:\r\n%1\r\n"
-    u"Страница сохранена в папке WF, ее можно передать позже.";
-inline constexpr char16_t UploadNotStarted[] =
-    u"Не удалось запустить программу передачи сайта в интернет:\r\n%1";
+inline constexpr char16_t UploadMissing[] = u"Не найдена программа передачи сайта в интернет:\r\n%1\r\n"
+                                            u"Страница сохранена в папке WF, ее можно передать позже.";
+inline constexpr char16_t UploadNotStarted[] = u"Не удалось запустить программу передачи сайта в интернет:\r\n%1";
 
 // The page could not be shown in a browser: %1 the page file.
 inline constexpr char16_t NoBrowser[] = u"Не удалось открыть страницу в браузере:\r\n%1";

@@ -15,7 +15,10 @@ SiteSave describeFirst(const char16_t *missing)
     return result;
 }
 
-SiteSave failed(const QString &message) { return {SiteSave::Outcome::Failed, message}; }
+SiteSave failed(const QString &message)
+{
+    return {SiteSave::Outcome::Failed, message};
+}
 
 }  // namespace
 

@@ -21,8 +21,8 @@ namespace {
 struct NoWindows : MenuHost
 {
     bool confirmButtonRemoval() override { return false; }
-    void showSelectionPanels() override {}
-    void showButtonTools() override {}
+    void showSelectionPanels() override { }
+    void showButtonTools() override { }
 };
 
 // Keeps every page that lacks a picture as a draft, noting what it lacks.
@@ -53,9 +53,9 @@ struct OpenedPage
 
 PageBuild::Status statusOf(SiteSave::Outcome outcome)
 {
-    return outcome == SiteSave::Outcome::Draft ? PageBuild::Status::Draft
+    return outcome == SiteSave::Outcome::Draft       ? PageBuild::Status::Draft
            : outcome == SiteSave::Outcome::Published ? PageBuild::Status::Published
-                                                      : PageBuild::Status::Refused;
+                                                     : PageBuild::Status::Refused;
 }
 
 }  // namespace

@@ -17,11 +17,11 @@
 struct PageBuild
 {
     enum class Status {
-        Published,    // page file, menu file and HTML page written
-        Draft,        // an element has no picture: page file and menu only
-        Refused,      // the save refused the page (no title, a name taken, ...)
-        Damaged,      // the page file is damaged: left as it is, not saved
-        NoPageFile,   // the menu lists the page but it has no page file
+        Published,   // page file, menu file and HTML page written
+        Draft,       // an element has no picture: page file and menu only
+        Refused,     // the save refused the page (no title, a name taken, ...)
+        Damaged,     // the page file is damaged: left as it is, not saved
+        NoPageFile,  // the menu lists the page but it has no page file
     };
     int number = 0;
     QString name;  // the page's short name in the menu

@@ -31,8 +31,8 @@ QImage setPalette(const QImage &picture, QRgb textColour, QRgb buttonColour)
     if (own.isNull())
         return {};
     QList<QRgb> palette = own.colorTable().mid(0, 254);
-    const qsizetype clear = std::find_if(palette.cbegin(), palette.cend(), [](QRgb c) { return qAlpha(c) < 128; })
-                            - palette.cbegin();
+    const qsizetype clear =
+        std::find_if(palette.cbegin(), palette.cend(), [](QRgb c) { return qAlpha(c) < 128; }) - palette.cbegin();
     palette.append(textColour);
     palette.append(buttonColour);
     const qsizetype textIndex = palette.size() - 2;
@@ -40,8 +40,7 @@ QImage setPalette(const QImage &picture, QRgb textColour, QRgb buttonColour)
     const bool shaped = clear < textIndex;
     if (shaped)
         matching[clear] = textColour;
-    QImage mapped = picture.convertToFormat(QImage::Format_Indexed8, matching,
-                                            Qt::ThresholdDither | Qt::AvoidDither);
+    QImage mapped = picture.convertToFormat(QImage::Format_Indexed8, matching, Qt::ThresholdDither | Qt::AvoidDither);
     if (!shaped || mapped.isNull())
         return mapped;
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
@@ -106,12 +105,11 @@ QString MenuModel::InsertText()
     if (QString error = loadButtonPicture(drawn, pixelSize(drawn)); !error.isEmpty())
         return error;
     const QColor textColour = platformcolor::toQColor(buttonCaptionColor);
-    const QImage prepared = setPalette(drawn.picture, textColour.rgb(),
-                                       platformcolor::toQColor(Frame1.BackColor).rgb());
+    const QImage prepared =
+        setPalette(drawn.picture, textColour.rgb(), platformcolor::toQColor(Frame1.BackColor).rgb());
     const MenuFont &f = buttonCaptionFont;
-    const QImage withText = imaging::drawText(prepared, pageNameBox,
-                                              fonts::layoutFont(f.name, f.size, f.bold, f.italic),
-                                              textColour);
+    const QImage withText =
+        imaging::drawText(prepared, pageNameBox, fonts::layoutFont(f.name, f.size, f.bold, f.italic), textColour);
     drawn.picture = imaging::reduceColours(withText, textColour.rgb());
     if (drawn.picture.isNull())
         return QString::fromUtf16(menutexts::CannotLoadButton).arg(ButtonPicturePath);

@@ -39,8 +39,7 @@ class MenuFileReader
 public:
     MenuFileReader(MenuModel &menu, textfile::LineReader &reader, QString webFolder)
         : m_menu(menu), m_in(reader), m_web(std::move(webFolder))
-    {
-    }
+    { }
 
     // True when the whole file was read.
     bool read()
@@ -107,15 +106,12 @@ private:
     {
         MenuFrame &f = m_menu.Frame1;
         QString repeatedName;
-        return text(f.Font.name) && boolean(f.Font.bold) && boolean(f.Font.italic)
-               && text(repeatedName) && sized(f.Font.size, MinFontSize, MaxFontSize) && colour(f.ForeColor);
+        return text(f.Font.name) && boolean(f.Font.bold) && boolean(f.Font.italic) && text(repeatedName)
+               && sized(f.Font.size, MinFontSize, MaxFontSize) && colour(f.ForeColor);
     }
 
     // A page number not yet used by an item of the same kind.
-    bool pageNumber(int &n, const auto &items)
-    {
-        return whole(n, 1, MaxPage) && !items.contains(n);
-    }
+    bool pageNumber(int &n, const auto &items) { return whole(n, 1, MaxPage) && !items.contains(n); }
 
     bool readLink()
     {
@@ -127,12 +123,12 @@ private:
         TextLink &link = *m_menu.LbLinks.insert(n, m_menu.linkPattern);
         m_menu.addControl(MenuControl::Link, n);
         float fontSize = 0;
-        const bool fields =
-            text(lists.MenuPageName[n]) && boolean(link.Visible) && colour(link.BackColor)
-            && boolean(link.FontBold) && boolean(link.FontItalic) && text(link.FontName)
-            && sized(fontSize, MinFontSize, MaxFontSize) && colour(link.ForeColor) && single(link.Height)
-            && single(link.Left) && single(link.Top) && single(link.Width) && text(link.Tag)
-            && text(lists.MenuLinkHtml[n]) && whole(lists.MenuLinkWidth[n], LongMin, LongMax);
+        const bool fields = text(lists.MenuPageName[n]) && boolean(link.Visible) && colour(link.BackColor)
+                            && boolean(link.FontBold) && boolean(link.FontItalic) && text(link.FontName)
+                            && sized(fontSize, MinFontSize, MaxFontSize) && colour(link.ForeColor)
+                            && single(link.Height) && single(link.Left) && single(link.Top) && single(link.Width)
+                            && text(link.Tag) && text(lists.MenuLinkHtml[n])
+                            && whole(lists.MenuLinkWidth[n], LongMin, LongMax);
         if (!fields)
             return false;
         link.FontSize = fontSize;
@@ -316,16 +312,15 @@ QString MenuModel::SaveMenu()
     using namespace textforms;
     QStringList lines;
     const MenuFrame &f = Frame1;
-    lines << Separator << QString::fromUtf16(menutexts::FrameRecord) << f.Font.name
-          << boolean(f.Font.bold) << boolean(f.Font.italic) << f.Font.name << single(f.Font.size)
-          << platformcolor::toDecimalText(f.ForeColor);
+    lines << Separator << QString::fromUtf16(menutexts::FrameRecord) << f.Font.name << boolean(f.Font.bold)
+          << boolean(f.Font.italic) << f.Font.name << single(f.Font.size) << platformcolor::toDecimalText(f.ForeColor);
 
     for (const MenuControl &control : std::as_const(m_order)) {
         const int n = control.index;
         if (control.kind == MenuControl::Button) {
             const ButtonLink &b = BtnLinks[n];
-            lines << Separator << QString::fromUtf16(menutexts::ButtonRecord) << whole(n)
-                  << whole(b.Appearance) << whole(b.BorderStyle) << single(b.Height) << single(b.Left);
+            lines << Separator << QString::fromUtf16(menutexts::ButtonRecord) << whole(n) << whole(b.Appearance)
+                  << whole(b.BorderStyle) << single(b.Height) << single(b.Left);
             if (!b.picture.isNull()) {
                 const QString path = m_paths.wfFile(buttonFileName(n));
                 if (!textfile::makeFolder(m_paths.wf()) || !imaging::writeGif(path, b.picture))
@@ -334,13 +329,11 @@ QString MenuModel::SaveMenu()
             lines << buttonFileName(n) << single(b.Top) << single(b.Width);
         } else {
             const TextLink &l = LbLinks[n];
-            lines << Separator << QString::fromUtf16(menutexts::LinkRecord) << whole(n)
-                  << lists.MenuPageName.value(n) << boolean(l.Visible)
-                  << platformcolor::toDecimalText(l.BackColor) << boolean(l.FontBold)
+            lines << Separator << QString::fromUtf16(menutexts::LinkRecord) << whole(n) << lists.MenuPageName.value(n)
+                  << boolean(l.Visible) << platformcolor::toDecimalText(l.BackColor) << boolean(l.FontBold)
                   << boolean(l.FontItalic) << l.FontName << whole(roundHalfEven(l.FontSize))
-                  << platformcolor::toDecimalText(l.ForeColor) << single(l.Height) << single(l.Left)
-                  << single(l.Top) << single(l.Width) << l.Tag << lists.MenuLinkHtml.value(n)
-                  << whole(lists.MenuLinkWidth.value(n))
+                  << platformcolor::toDecimalText(l.ForeColor) << single(l.Height) << single(l.Left) << single(l.Top)
+                  << single(l.Width) << l.Tag << lists.MenuLinkHtml.value(n) << whole(lists.MenuLinkWidth.value(n))
                   << l.Caption.split(QStringLiteral("\r\n")) << EndOfText << QString();
         }
     }

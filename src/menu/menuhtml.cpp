@@ -15,19 +15,24 @@ namespace {
 
 // Page pixels of a twips value: whole twips first (halves to even), then the
 // remainder of the division by 15 dropped.
-int px(double twips) { return textforms::roundHalfEven(twips) / 15; }
+int px(double twips)
+{
+    return textforms::roundHalfEven(twips) / 15;
+}
 
 // An item's place on the page: the frame value made whole, the item's value
 // added, the sum rounded before the division.
-int itemPx(float frame, float item) { return px(double(textforms::roundHalfEven(frame)) + item); }
+int itemPx(float frame, float item)
+{
+    return px(double(textforms::roundHalfEven(frame)) + item);
+}
 
 // The menu's markup with the parts that are the same on every page prepared
 // once; only the frame's place and colour differ from page to page.
 class MenuMarkup
 {
 public:
-    explicit MenuMarkup(const MenuModel &menu)
-        : m_width(px(menu.Frame1.Width)), m_height(px(menu.Frame1.Height))
+    explicit MenuMarkup(const MenuModel &menu) : m_width(px(menu.Frame1.Width)), m_height(px(menu.Frame1.Height))
     {
         QList<Item> links;
         for (const MenuControl &control : menu.controlOrder()) {
@@ -37,23 +42,22 @@ public:
                 const ButtonLink &b = menu.BtnLinks[n];
                 if (!b.Visible)
                     continue;
-                m_items.append({htmlBytes(u"<a href="_s + file + u"> <img src=  "_s
-                                          + QLatin1String(menutexts::ButtonPicturePrefix)
-                                          + QString::number(n)
-                                          + u" border=\"0\" style=\"position: absolute; top:"_s),
-                                b.Top, b.Left, "px \" > </a>"});
+                m_items.append(
+                    {htmlBytes(u"<a href="_s + file + u"> <img src=  "_s + QLatin1String(menutexts::ButtonPicturePrefix)
+                               + QString::number(n) + u" border=\"0\" style=\"position: absolute; top:"_s),
+                     b.Top, b.Left, "px \" > </a>"});
             } else {
                 const TextLink &l = menu.LbLinks[n];
                 if (!l.Visible)
                     continue;
                 // The link's font is kept in points, two more than its size number.
                 const int sizeNumber = textforms::roundHalfEven(double(l.FontSize) - 2);
-                links.append({htmlBytes(u"<a href=\""_s + file + u"\" style=\" position: absolute; top:"_s),
-                              l.Top, l.Left,
+                links.append({htmlBytes(u"<a href=\""_s + file + u"\" style=\" position: absolute; top:"_s), l.Top,
+                              l.Left,
                               htmlBytes(u"px; "_s + fragment::fontSize(sizeNumber) + u"; color: "_s
-                                        + platformcolor::toHtmlHex(l.ForeColor) + u"; font-family:"_s
-                                        + l.FontName + fragment::styleSuffix(l.FontBold, l.FontItalic)
-                                        + u" \">"_s + menu.lists.MenuLinkHtml.value(n) + u" </a>"_s)});
+                                        + platformcolor::toHtmlHex(l.ForeColor) + u"; font-family:"_s + l.FontName
+                                        + fragment::styleSuffix(l.FontBold, l.FontItalic) + u" \">"_s
+                                        + menu.lists.MenuLinkHtml.value(n) + u" </a>"_s)});
             }
         }
         m_items += links;  // buttons first, then links
@@ -64,12 +68,10 @@ public:
     QByteArray forPage(const MenuPlace &place) const
     {
         const QString colour = place.menuColor == u"window" ? place.pageColor : place.menuColor;
-        QByteArray out = "<table border=\"0\" bgcolor=" + htmlBytes(colour)
-                         + "  style=\" position: absolute; width:" + QByteArray::number(m_width)
-                         + "px; height: " + QByteArray::number(m_height)
+        QByteArray out = "<table border=\"0\" bgcolor=" + htmlBytes(colour) + "  style=\" position: absolute; width:"
+                         + QByteArray::number(m_width) + "px; height: " + QByteArray::number(m_height)
                          + "px; left: " + QByteArray::number(px(place.left))
-                         + "px; top:" + QByteArray::number(px(place.top) + 70)
-                         + "px \"><tr><td></td></tr></table>";
+                         + "px; top:" + QByteArray::number(px(place.top) + 70) + "px \"><tr><td></td></tr></table>";
         for (const Item &item : m_items) {
             out += item.head;
             out += QByteArray::number(itemPx(place.top, item.top) + 70);

@@ -43,9 +43,7 @@ void MenuModel::MaxMenu()
         width = qMax<qint64>(width, textforms::roundHalfEven(right));
         height = qMax<qint64>(height, textforms::roundHalfEven(bottom));
     };
-    auto reachButton = [&](const ButtonLink &b) {
-        reach(double(b.Left) + b.Width, double(b.Top) + b.Height);
-    };
+    auto reachButton = [&](const ButtonLink &b) { reach(double(b.Left) + b.Width, double(b.Top) + b.Height); };
     reachButton(buttonPattern);
     for (const ButtonLink &button : std::as_const(BtnLinks))
         reachButton(button);

@@ -32,7 +32,10 @@ ButtonLink *MenuModel::currentButton()
     return it == BtnLinks.end() ? nullptr : &*it;
 }
 
-void MenuModel::addControl(MenuControl::Kind kind, int index) { m_order.append({kind, index}); }
+void MenuModel::addControl(MenuControl::Kind kind, int index)
+{
+    m_order.append({kind, index});
+}
 
 void MenuModel::removeControl(MenuControl::Kind kind, int index)
 {
@@ -48,7 +51,10 @@ void MenuModel::RemovePage(int n)
     emit changed();
 }
 
-bool MenuModel::TestBut() const { return BtnLinks.contains(CurPage); }
+bool MenuModel::TestBut() const
+{
+    return BtnLinks.contains(CurPage);
+}
 
 void MenuModel::GrafButON()
 {

@@ -42,7 +42,7 @@ struct MenuFrame
 {
     float Left = 360;
     float Top = 420;
-    float Width = 1455;   // MaxMenu computes it from the items
+    float Width = 1455;  // MaxMenu computes it from the items
     float Height = 705;
     quint32 BackColor = 0xCDFAFF;  // LemonChiffon
     MenuFont Font;
@@ -97,7 +97,7 @@ struct MenuControl
 struct ButtonSwitch
 {
     bool visible = true;
-    QString caption;  // "Использовать кнопки" or "Удалить кнопку"
+    QString caption;       // "Использовать кнопки" or "Удалить кнопку"
     bool pressed = false;  // the pressed picture is shown
 };
 
@@ -136,21 +136,21 @@ public:
     // ---- State -------------------------------------------------------------
 
     MenuFrame Frame1;
-    QMap<int, TextLink> LbLinks;    // by page number
-    QMap<int, ButtonLink> BtnLinks; // by page number
-    MenuLists lists;                // MenuLinkWidth, MenuLinkHtml, MenuPageName
+    QMap<int, TextLink> LbLinks;     // by page number
+    QMap<int, ButtonLink> BtnLinks;  // by page number
+    MenuLists lists;                 // MenuLinkWidth, MenuLinkHtml, MenuPageName
 
     // The editor's hidden patterns (index 0): new items copy the link pattern,
     // and the button pattern keeps the frame at least 1135 twips wide.
     TextLink linkPattern;
     ButtonLink buttonPattern;
 
-    int CurPage = 0;             // the page open in the editor, set by LoadMenu
-    bool ButtonsMode = false;    // the use-buttons switch is on for the current page
-    bool ButtonAdded = false;    // a button was added to the current page since it opened
-    bool ButtonLoaded = false;   // the current page's button came from the menu file
-    QString ButtonPicturePath;   // the picture last loaded into the current page's button
-    int NewButtonTop = 0;        // the Top offered to a new button of the current page
+    int CurPage = 0;            // the page open in the editor, set by LoadMenu
+    bool ButtonsMode = false;   // the use-buttons switch is on for the current page
+    bool ButtonAdded = false;   // a button was added to the current page since it opened
+    bool ButtonLoaded = false;  // the current page's button came from the menu file
+    QString ButtonPicturePath;  // the picture last loaded into the current page's button
+    int NewButtonTop = 0;       // the Top offered to a new button of the current page
 
     // The tool window's page-name box: the current page's name being edited.
     QString pageNameBox;

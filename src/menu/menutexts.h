@@ -28,9 +28,8 @@ inline constexpr char16_t UseButtons[] = u"Использовать кнопки
 inline constexpr char16_t RemoveButton[] = u"Удалить кнопку";
 
 // A menu file that cannot be read to its end: %1 the file, %2 the line.
-inline constexpr char16_t DamagedMenuFile[] =
-    u"Файл меню сайта %1 поврежден (строка %2).\r\n"
-    u"Пункты меню, прочитанные до этого места, сохранены.";
+inline constexpr char16_t DamagedMenuFile[] = u"Файл меню сайта %1 поврежден (строка %2).\r\n"
+                                              u"Пункты меню, прочитанные до этого места, сохранены.";
 // A page file whose page the menu file does not list (the menu file was cut
 // at the end of a record): %1 the menu file, %2 the page file.
 inline constexpr char16_t UnlistedPageFile[] = u"Файл меню сайта %1 поврежден: в нем нет страницы файла %2.";
@@ -40,8 +39,7 @@ inline constexpr char16_t KeepDamagedMenuFile[] =
     u"Файл меню сайта %1 был прочитан с повреждением и не перезаписан.\r\n"
     u"Страница не сохранена: восстановите файл меню.";
 // A file the menu could not write: %1 the file.
-inline constexpr char16_t CannotWrite[] =
-    u"Не удалось записать файл %1.\r\nПрежнее содержимое файла сохранено.";
+inline constexpr char16_t CannotWrite[] = u"Не удалось записать файл %1.\r\nПрежнее содержимое файла сохранено.";
 // A button picture that cannot be loaded: %1 the file.
 inline constexpr char16_t CannotLoadButton[] = u"Ошибка при загрузке картинки кнопки %1";
 

@@ -5,11 +5,20 @@
 
 namespace textforms {
 
-QString single(float value) { return QString::number(double(value), 'g', 7); }
+QString single(float value)
+{
+    return QString::number(double(value), 'g', 7);
+}
 
-QString whole(qint64 value) { return QString::number(value); }
+QString whole(qint64 value)
+{
+    return QString::number(value);
+}
 
-QString boolean(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+QString boolean(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
 
 bool toSingle(const QString &text, float &value)
 {

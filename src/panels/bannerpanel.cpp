@@ -9,7 +9,10 @@ void BannerPanel::pnBun_reLoad()
         linkClicked(pBun_FntU);
 }
 
-void BannerPanel::SyncSz() { pictSizeChanged(pBun_PictSz); }
+void BannerPanel::SyncSz()
+{
+    pictSizeChanged(pBun_PictSz);
+}
 
 void BannerPanel::fontClicked(bool font)
 {

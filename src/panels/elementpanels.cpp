@@ -146,8 +146,7 @@ void TextLinePanel::lineWidthChanged(int value)
 
 PicturePanel::PicturePanel(QObject *parent)
     : QObject(parent), widthBox(QString::number(pPic_PicWt)), heightBox(QString::number(pPic_PicHt))
-{
-}
+{ }
 
 void PicturePanel::SyncSz()
 {

@@ -58,7 +58,7 @@ public:
     qint32 pFot_TxtSz = 50;
     bool pFot_TxtBottom = false;
 
-    Spinner textSize{50, 1, 1, 500};   // UpDown1
+    Spinner textSize{50, 1, 1, 500};    // UpDown1
     Spinner pictSize{250, 1, 1, 2500};  // UpDown2
     bool textDownBox = false;           // "текст вниз"
 
@@ -93,8 +93,8 @@ public:
     QString pLbl_URL;
     qint32 LentaWeidth = 2300;
 
-    LinkBox link;      // Check1 and Text1
-    bool runBox = false;  // Check2
+    LinkBox link;                           // Check1 and Text1
+    bool runBox = false;                    // Check2
     Spinner lineWidth{2300, 10, 0, 30000};  // UpDown1
 
     // The running width (Label1, UpDown1) shows while the line runs, the link
@@ -131,12 +131,12 @@ public:
     qint32 pPic_PicHt = 200;
     bool JpNOprop = false;
 
-    bool proportionBox = true;  // Check1
-    Spinner size{200, 1, 1, 3000};       // UpDown1
-    Spinner picWidth{200, 10, 1, 3000};  // UpDown2
-    Spinner picHeight{200, 10, 1, 3000}; // UpDown3
-    QString widthBox;   // Text1
-    QString heightBox;  // Text2
+    bool proportionBox = true;            // Check1
+    Spinner size{200, 1, 1, 3000};        // UpDown1
+    Spinner picWidth{200, 10, 1, 3000};   // UpDown2
+    Spinner picHeight{200, 10, 1, 3000};  // UpDown3
+    QString widthBox;                     // Text1
+    QString heightBox;                    // Text2
 
     // The overall size works with the proportion kept, the free sizes without.
     bool sizeEnabled() const { return proportionBox; }

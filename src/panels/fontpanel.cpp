@@ -5,13 +5,11 @@
 
 FontPanel::FontPanel(QObject *parent)
     : QObject(parent), F_name(fonts::names().at(StartFont)), m_sizeLabel(sizeLabelFor(StartSize))
-{
-}
+{ }
 
 QString FontPanel::sizeLabelFor(int size)
 {
-    return QString::fromUtf16(paneltexts::FontSizeCaption) + '\n' + QString::number(size * 10) +
-           QStringLiteral(" %");
+    return QString::fromUtf16(paneltexts::FontSizeCaption) + '\n' + QString::number(size * 10) + QStringLiteral(" %");
 }
 
 void FontPanel::setFont(const PanelFont &font)

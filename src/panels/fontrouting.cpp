@@ -13,8 +13,8 @@ struct FontTarget
     const char *bold, *italic, *name, *size, *index;
 };
 
-void writeFont(PanelChange &change, const FontTarget &t, bool &bold, bool &italic, QString &name,
-               qint16 &size, qint16 &index, const FontPanel &f)
+void writeFont(PanelChange &change, const FontTarget &t, bool &bold, bool &italic, QString &name, qint16 &size,
+               qint16 &index, const FontPanel &f)
 {
     change.assign(QLatin1String(t.bold), bold, f.F_bold);
     change.assign(QLatin1String(t.italic), italic, f.F_italic);
@@ -23,14 +23,14 @@ void writeFont(PanelChange &change, const FontTarget &t, bool &bold, bool &itali
     change.assign(QLatin1String(t.size), size, f.F_size);
 }
 
-void fontOfElement(PanelChange &change, PageDocument &doc, ElementRef ref, const PanelModes &m,
-                   const FontPanel &f)
+void fontOfElement(PanelChange &change, PageDocument &doc, ElementRef ref, const PanelModes &m, const FontPanel &f)
 {
     switch (ref.kind) {
     case ElementKind::Lenta:
         if (TextLine *e = doc.Lenta.at(ref.index)) {
-            writeFont(change, {"L_Txt_FontBold", "L_Txt_FontItalic", "L_Txt_FontName", "L_Txt_FontSize", "L_Txt_FontNamI"},
-                                e->L_Txt_FontBold, e->L_Txt_FontItalic, e->L_Txt_FontName, e->L_Txt_FontSize, e->L_Txt_FontNamI, f);
+            writeFont(
+                change, {"L_Txt_FontBold", "L_Txt_FontItalic", "L_Txt_FontName", "L_Txt_FontSize", "L_Txt_FontNamI"},
+                e->L_Txt_FontBold, e->L_Txt_FontItalic, e->L_Txt_FontName, e->L_Txt_FontSize, e->L_Txt_FontNamI, f);
             change.relayoutTarget(e, [e] {
                 e->L_Resize();
                 e->L_SetCharset(204);
@@ -40,15 +40,17 @@ void fontOfElement(PanelChange &change, PageDocument &doc, ElementRef ref, const
     case ElementKind::TxtBoxes:
         if (TextWindow *e = doc.TxtBoxes.at(ref.index); e && m.pTxt_Fnt) {
             if (m.pTxt_Head) {
-                writeFont(change, {"T_Lbl_FontBold", "T_Lbl_FontItalic", "T_Lbl_FontName", "T_Lbl_FontSize", "T_Lbl_FnI"},
-                                      e->T_Lbl_FontBold, e->T_Lbl_FontItalic, e->T_Lbl_FontName, e->T_Lbl_FontSize, e->T_Lbl_FnI, f);
+                writeFont(
+                    change, {"T_Lbl_FontBold", "T_Lbl_FontItalic", "T_Lbl_FontName", "T_Lbl_FontSize", "T_Lbl_FnI"},
+                    e->T_Lbl_FontBold, e->T_Lbl_FontItalic, e->T_Lbl_FontName, e->T_Lbl_FontSize, e->T_Lbl_FnI, f);
                 change.relayoutTarget(e, [e] {
                     e->T_Resize();
                     e->T_SetCharset(204);
                 });
             } else {
-                writeFont(change, {"T_Txt_FontBold", "T_Txt_FontItalic", "T_Txt_FontName", "T_Txt_FontSize", "T_Txt_FnI"},
-                                      e->T_Txt_FontBold, e->T_Txt_FontItalic, e->T_Txt_FontName, e->T_Txt_FontSize, e->T_Txt_FnI, f);
+                writeFont(
+                    change, {"T_Txt_FontBold", "T_Txt_FontItalic", "T_Txt_FontName", "T_Txt_FontSize", "T_Txt_FnI"},
+                    e->T_Txt_FontBold, e->T_Txt_FontItalic, e->T_Txt_FontName, e->T_Txt_FontSize, e->T_Txt_FnI, f);
                 change.relayoutTarget(e, [e] {
                     e->T_TxtForeCol();
                     e->T_Resize();
@@ -60,11 +62,13 @@ void fontOfElement(PanelChange &change, PageDocument &doc, ElementRef ref, const
     case ElementKind::Fotos:
         if (PictureText *e = doc.Fotos.at(ref.index)) {
             if (m.pFot_Head)
-                writeFont(change, {"F_Lbl_FontBold", "F_Lbl_FontItalic", "F_Lbl_FontName", "F_Lbl_FontSize", "F_Lbl_FntI"},
-                                       e->F_Lbl_FontBold, e->F_Lbl_FontItalic, e->F_Lbl_FontName, e->F_Lbl_FontSize, e->F_Lbl_FntI, f);
+                writeFont(
+                    change, {"F_Lbl_FontBold", "F_Lbl_FontItalic", "F_Lbl_FontName", "F_Lbl_FontSize", "F_Lbl_FntI"},
+                    e->F_Lbl_FontBold, e->F_Lbl_FontItalic, e->F_Lbl_FontName, e->F_Lbl_FontSize, e->F_Lbl_FntI, f);
             else
-                writeFont(change, {"F_Txt_FontBold", "F_Txt_FontItalic", "F_Txt_FontName", "F_Txt_FontSize", "F_Txt_FntI"},
-                                       e->F_Txt_FontBold, e->F_Txt_FontItalic, e->F_Txt_FontName, e->F_Txt_FontSize, e->F_Txt_FntI, f);
+                writeFont(
+                    change, {"F_Txt_FontBold", "F_Txt_FontItalic", "F_Txt_FontName", "F_Txt_FontSize", "F_Txt_FntI"},
+                    e->F_Txt_FontBold, e->F_Txt_FontItalic, e->F_Txt_FontName, e->F_Txt_FontSize, e->F_Txt_FntI, f);
             change.relayoutTarget(e, [e] {
                 e->F_Resize();
                 e->F_Stretch();
@@ -75,15 +79,14 @@ void fontOfElement(PanelChange &change, PageDocument &doc, ElementRef ref, const
     case ElementKind::Banners:
         if (Banner *e = doc.Banners.at(ref.index)) {
             writeFont(change, {"B_Txt_FontBold", "B_Txt_FontItalic", "B_Txt_FontName", "B_Txt_FontSize", "B_Txt_FnI"},
-                              e->B_Txt_FontBold, e->B_Txt_FontItalic, e->B_Txt_FontName, e->B_Txt_FontSize, e->B_Txt_FnI, f);
+                      e->B_Txt_FontBold, e->B_Txt_FontItalic, e->B_Txt_FontName, e->B_Txt_FontSize, e->B_Txt_FnI, f);
             change.relayoutTarget(e, [e] {
                 e->B_Resize();
                 e->B_SetCharset(204);
             });
         }
         return;
-    case ElementKind::JPics:
-        return;
+    case ElementKind::JPics: return;
     }
 }
 
@@ -116,8 +119,7 @@ void fontOfMenu(PanelChange &change, MenuModel *menu, const FontPanel &f)
 
 }  // namespace
 
-PanelChange applyFont(PageDocument &doc, const ToolSelection &selection, const PanelModes &modes,
-                      const FontPanel &font)
+PanelChange applyFont(PageDocument &doc, const ToolSelection &selection, const PanelModes &modes, const FontPanel &font)
 {
     PanelChange change(selection.targetName());
     if (selection.object == ToolSelection::Object::Element)
@@ -147,7 +149,10 @@ PanelFont fontOf(const TextLine &e)
     return {e.L_Txt_FontNamI, e.L_Txt_FontSize, e.L_Txt_FontBold, e.L_Txt_FontItalic};
 }
 
-PanelFont fontOf(const Banner &e) { return {e.B_Txt_FnI, e.B_Txt_FontSize, e.B_Txt_FontBold, e.B_Txt_FontItalic}; }
+PanelFont fontOf(const Banner &e)
+{
+    return {e.B_Txt_FnI, e.B_Txt_FontSize, e.B_Txt_FontBold, e.B_Txt_FontItalic};
+}
 
 PanelFont fontOf(const TextLink &link, qint16 namIWithoutTag)
 {

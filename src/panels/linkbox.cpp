@@ -2,7 +2,7 @@
 
 #include "panels/paneltexts.h"
 
-LinkBox::LinkBox() : address(QString::fromUtf16(paneltexts::UrlStart)) {}
+LinkBox::LinkBox() : address(QString::fromUtf16(paneltexts::UrlStart)) { }
 
 bool LinkBox::click(bool tick, QString &url, bool &on)
 {

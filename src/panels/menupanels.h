@@ -16,7 +16,7 @@ class ButtonPanel : public QObject
     Q_OBJECT
 
 public:
-    static constexpr QPoint Place{75, 1000};  // below the page-name box
+    static constexpr QPoint Place{75, 1000};        // below the page-name box
     static constexpr quint32 BackColor = 13499135;  // platform colour value
 
     struct Entry

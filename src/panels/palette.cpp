@@ -164,13 +164,16 @@ quint32 PaletteCell::platformValue() const
 
 QRect PaletteCell::place() const
 {
-    return QRect(30 + 210 * (column - 1), 360 + 240 * (row - 1),
-                 transparent() ? TransparentWidth : CellWidth, CellHeight);
+    return QRect(30 + 210 * (column - 1), 360 + 240 * (row - 1), transparent() ? TransparentWidth : CellWidth,
+                 CellHeight);
 }
 
 namespace palette {
 
-const std::array<PaletteCell, CellCount> &cells() { return Cells; }
+const std::array<PaletteCell, CellCount> &cells()
+{
+    return Cells;
+}
 
 const PaletteCell *cell(int number)
 {

@@ -8,8 +8,7 @@ const PanelChange::Property *PanelChange::find(const QString &name) const
     return nullptr;
 }
 
-void PanelChange::track(const QString &name, std::function<QVariant()> get,
-                        std::function<void(const QVariant &)> set)
+void PanelChange::track(const QString &name, std::function<QVariant()> get, std::function<void(const QVariant &)> set)
 {
     if (find(name))
         return;  // the first old value counts

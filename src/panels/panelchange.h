@@ -27,7 +27,7 @@ public:
         std::function<void(const QVariant &)> set;
     };
 
-    explicit PanelChange(QString target = {}) : target(std::move(target)) {}
+    explicit PanelChange(QString target = {}) : target(std::move(target)) { }
 
     QString target;  // "TxtBoxes(2)", "Picture2", "Frame1", "Gbook"
     QList<Property> properties;
@@ -44,8 +44,9 @@ public:
     void track(const QString &name, T &member)
     {
         T *where = &member;
-        track(name, [where] { return QVariant::fromValue(*where); },
-              [where](const QVariant &v) { *where = v.value<T>(); });
+        track(
+            name, [where] { return QVariant::fromValue(*where); },
+            [where](const QVariant &v) { *where = v.value<T>(); });
     }
     void track(const QString &name, std::function<QVariant()> get, std::function<void(const QVariant &)> set);
 

@@ -127,15 +127,14 @@ PanelChange applyButtonShift(MenuModel &menu, const ButtonPanel &panel)
         return change;
     MenuModel *m = &menu;
     const int page = menu.CurPage;
-    for (auto [name, member] : {std::pair{QStringLiteral("Left"), &ButtonLink::Left}, std::pair{QStringLiteral("Top"), &ButtonLink::Top}})
+    for (auto [name, member] :
+         {std::pair{QStringLiteral("Left"), &ButtonLink::Left}, std::pair{QStringLiteral("Top"), &ButtonLink::Top}})
         change.track(
             name, [m, page, member] { return QVariant(m->BtnLinks[page].*member); },
             [m, page, member](const QVariant &v) { m->BtnLinks[page].*member = v.toFloat(); });
     button->Left = float(panel.Bt_Left());
     button->Top = float(panel.Bt_Top());
-    change.relayoutTarget(m, [m] {
-        m->MaxMenu();
-    });
+    change.relayoutTarget(m, [m] { m->MaxMenu(); });
     change.finish();
     return change;
 }

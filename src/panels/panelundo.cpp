@@ -1,10 +1,8 @@
 #include "panels/panelundo.h"
 
-PanelChangeCommand::PanelChangeCommand(PanelChange change, std::function<void()> afterwards,
-                                       QUndoCommand *parent)
+PanelChangeCommand::PanelChangeCommand(PanelChange change, std::function<void()> afterwards, QUndoCommand *parent)
     : QUndoCommand(change.target, parent), m_change(std::move(change)), m_afterwards(std::move(afterwards))
-{
-}
+{ }
 
 void PanelChangeCommand::undo()
 {

@@ -28,19 +28,15 @@ ToolContext elementContext(ElementKind kind)
 {
     using P = ToolContext::Panel;
     switch (kind) {
-    case ElementKind::Lenta:
-        return context(1, paneltexts::TitleTextLine, P::TextLine, TextLinePanel::Place);
+    case ElementKind::Lenta: return context(1, paneltexts::TitleTextLine, P::TextLine, TextLinePanel::Place);
     case ElementKind::JPics: {
         ToolContext c = withoutFont(context(2, paneltexts::TitlePicture, P::Picture, PicturePanel::Place));
         c.paletteShown = false;
         return c;
     }
-    case ElementKind::Fotos:
-        return context(3, paneltexts::TitlePictureText, P::PictureText, PictureTextPanel::Place);
-    case ElementKind::TxtBoxes:
-        return context(4, paneltexts::TitleTextWindow, P::TextWindow, TextWindowPanel::Place);
-    case ElementKind::Banners:
-        return context(5, paneltexts::TitleBanner, P::Banner, BannerPanel::Place);
+    case ElementKind::Fotos: return context(3, paneltexts::TitlePictureText, P::PictureText, PictureTextPanel::Place);
+    case ElementKind::TxtBoxes: return context(4, paneltexts::TitleTextWindow, P::TextWindow, TextWindowPanel::Place);
+    case ElementKind::Banners: return context(5, paneltexts::TitleBanner, P::Banner, BannerPanel::Place);
     }
     return {};
 }
@@ -66,18 +62,15 @@ ToolContext ToolContext::of(const ToolSelection &selection, bool buttonsMenu)
 {
     using P = ToolContext::Panel;
     switch (selection.object) {
-    case ToolSelection::Object::Element:
-        return elementContext(selection.element.kind);
+    case ToolSelection::Object::Element: return elementContext(selection.element.kind);
     case ToolSelection::Object::Guestbook: {
         ToolContext c = withoutFont(context(12, paneltexts::TitleGuestbook, P::Guestbook, {100, 600}));
         return c;
     }
     case ToolSelection::Object::Page:
         return withoutFont(context(6, paneltexts::MetaTitle, P::Meta, MetaPanel::PlaceOnToolWindow));
-    case ToolSelection::Object::Menu:
-        return menuContext(buttonsMenu);
-    case ToolSelection::Object::Nothing:
-        break;
+    case ToolSelection::Object::Menu: return menuContext(buttonsMenu);
+    case ToolSelection::Object::Nothing: break;
     }
     return {};
 }

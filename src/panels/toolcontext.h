@@ -12,8 +12,8 @@ struct ToolContext
 {
     enum class Panel { None, Guestbook, TextLine, Picture, PictureText, TextWindow, Banner, Meta, Buttons, Link };
 
-    int hint = -1;     // the hint file TLS/H<nn>.rtf to show; -1: unchanged
-    QString title;     // empty: unchanged
+    int hint = -1;  // the hint file TLS/H<nn>.rtf to show; -1: unchanged
+    QString title;  // empty: unchanged
     Panel panel = Panel::None;
     QPoint panelPlace;
     bool fontShown = true;

@@ -7,8 +7,7 @@
 
 #include <cmath>
 
-ToolPanels::ToolPanels(PageDocument &doc, ToolHost &host, QObject *parent)
-    : QObject(parent), m_doc(doc), m_host(host)
+ToolPanels::ToolPanels(PageDocument &doc, ToolHost &host, QObject *parent) : QObject(parent), m_doc(doc), m_host(host)
 {
     connect(&txt, &TextWindowPanel::pTxtChng, this, &ToolPanels::onTextWindowPanel);
     connect(&foto, &PictureTextPanel::pFotChng, this, &ToolPanels::onPictureTextPanel);
@@ -30,8 +29,8 @@ ToolPanels::ToolPanels(PageDocument &doc, ToolHost &host, QObject *parent)
 
 PanelModes ToolPanels::modes() const
 {
-    return {txt.pTxt_Fnt, txt.pTxt_Head, foto.pFot_Fnt, foto.pFot_Head, label.pBun_Fnt,
-            bun.pBun_Fnt, menuColourRequest, gbook.SelElem};
+    return {txt.pTxt_Fnt,   txt.pTxt_Head, foto.pFot_Fnt,     foto.pFot_Head,
+            label.pBun_Fnt, bun.pBun_Fnt,  menuColourRequest, gbook.SelElem};
 }
 
 template <class Element>

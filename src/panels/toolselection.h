@@ -35,8 +35,8 @@ struct PanelModes
     bool pTxt_Head = true;  // text window: the heading is edited
     bool pFot_Fnt = true;
     bool pFot_Head = true;
-    bool lineFnt = true;    // pBun_Fnt of the text line panel
-    bool bannerFnt = true;  // pBun_Fnt of the banner panel
+    bool lineFnt = true;             // pBun_Fnt of the text line panel
+    bool bannerFnt = true;           // pBun_Fnt of the banner panel
     bool menuColourRequest = false;  // the menu-colour switch was released
     int guestbookPart = 0;           // SelElem of the guestbook panel
 };

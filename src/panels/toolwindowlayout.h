@@ -12,11 +12,11 @@ inline constexpr quint32 BackColor = 0x00CDFAFFu;  // platform colour value
 
 struct Frame
 {
-    QRect shape1;       // inner frame line
-    QRect shape2;       // outer frame line
-    QRect caption;      // the caption picture
-    QPoint lightLabel;  // lblCaption(0)
-    QPoint shadowLabel; // lblCaption(1)
+    QRect shape1;        // inner frame line
+    QRect shape2;        // outer frame line
+    QRect caption;       // the caption picture
+    QPoint lightLabel;   // lblCaption(0)
+    QPoint shadowLabel;  // lblCaption(1)
     QRect hideButton;
 };
 

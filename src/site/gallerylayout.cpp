@@ -12,16 +12,21 @@ constexpr int LowerRowTop = 780;
 constexpr int TabsLeft = 90;
 }  // namespace
 
-QRect preview(int index) { return QRect(60 + PreviewPitch * index, 60, 2685, 3570); }
+QRect preview(int index)
+{
+    return QRect(60 + PreviewPitch * index, 60, 2685, 3570);
+}
 
-QRect caption(int index) { return QRect(60 + PreviewPitch * index, 3720, 2655, 1335); }
+QRect caption(int index)
+{
+    return QRect(60 + PreviewPitch * index, 3720, 2655, 1335);
+}
 
 QRect tab(int collection)
 {
     const bool lower = collection < TabsPerLowerRow;
     const int column = lower ? collection : collection - TabsPerLowerRow;
-    return QRect(TabsLeft + column * TabWidth, lower ? LowerRowTop : UpperRowTop, TabWidth,
-                 TabHeight);
+    return QRect(TabsLeft + column * TabWidth, lower ? LowerRowTop : UpperRowTop, TabWidth, TabHeight);
 }
 
 }  // namespace gallerylayout

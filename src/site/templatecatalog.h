@@ -20,10 +20,10 @@ std::array<bool, Collections> visibleTabs(const SitePaths &paths);
 
 struct Slot
 {
-    QString caption;        // the caption text to show
-    bool plainCaption;      // no bold, transparent background (a replacement caption)
-    QString previewPath;    // the picture to show
-    bool inDevelopment;     // the preview is missing
+    QString caption;      // the caption text to show
+    bool plainCaption;    // no bold, transparent background (a replacement caption)
+    QString previewPath;  // the picture to show
+    bool inDevelopment;   // the preview is missing
 };
 
 // LoadTemplate for one place: the caption file as Windows-1251 text, or

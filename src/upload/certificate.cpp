@@ -20,7 +20,10 @@ QString nameText(const X509_NAME *name)
     return QString::fromUtf8(data, size);
 }
 
-QString hexPairs(const QByteArray &bytes) { return QString::fromLatin1(bytes.toHex(':').toUpper()); }
+QString hexPairs(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toHex(':').toUpper());
+}
 
 }  // namespace
 
@@ -51,8 +54,8 @@ CertificateInfo describeCertificate(const QByteArray &pem)
     if (derLength > 0) {
         EVP_Digest(der, size_t(derLength), digest, &length, EVP_sha256(), nullptr);
         OPENSSL_free(der);
-        info.pin = QStringLiteral("sha256//") +
-                   QString::fromLatin1(QByteArray(reinterpret_cast<char *>(digest), length).toBase64());
+        info.pin = QStringLiteral("sha256//")
+                   + QString::fromLatin1(QByteArray(reinterpret_cast<char *>(digest), length).toBase64());
     }
     return info;
 }

@@ -6,10 +6,10 @@
 class FolderTarget : public Target
 {
 public:
-    explicit FolderTarget(QString folder) : m_folder(std::move(folder)) {}
+    explicit FolderTarget(QString folder) : m_folder(std::move(folder)) { }
 
     TransferStatus open() override;
-    void close() override {}
+    void close() override { }
     TransferStatus list(QList<RemoteFile> *files) override;
     TransferStatus put(const QString &localPath, const QString &name, const TransferProgress &progress) override;
     TransferStatus putBytes(const QByteArray &bytes, const QString &name) override;

@@ -60,8 +60,7 @@ Failure failureOf(CURLcode code, long response)
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_CERTPROBLEM:
     case CURLE_SSL_CIPHER:
-    case CURLE_SSL_SHUTDOWN_FAILED:
-        return Failure::Tls;
+    case CURLE_SSL_SHUTDOWN_FAILED: return Failure::Tls;
     case CURLE_ABORTED_BY_CALLBACK: return Failure::Cancelled;
     case CURLE_REMOTE_FILE_NOT_FOUND: return Failure::NotFound;
     case CURLE_REMOTE_DISK_FULL: return Failure::DiskFull;
@@ -89,8 +88,7 @@ Failure failureOf(CURLcode code, long response)
     case CURLE_FTP_WEIRD_PASV_REPLY:
     case CURLE_FTP_WEIRD_227_FORMAT:
     case CURLE_FTP_PORT_FAILED:
-    case CURLE_WEIRD_SERVER_REPLY:
-        return Failure::Network;
+    case CURLE_WEIRD_SERVER_REPLY: return Failure::Network;
     default: return Failure::Other;
     }
 }
@@ -112,15 +110,21 @@ FtpTarget::FtpTarget(Connection connection, TrustQuestions *questions)
         m_connection.remote.chop(1);
 }
 
-FtpTarget::~FtpTarget() { close(); }
+FtpTarget::~FtpTarget()
+{
+    close();
+}
 
-QString FtpTarget::path(const QString &name) const { return joinedPath(m_connection.remote, name); }
+QString FtpTarget::path(const QString &name) const
+{
+    return joinedPath(m_connection.remote, name);
+}
 
 QByteArray FtpTarget::serverUrl() const
 {
     const char *scheme = m_connection.implicitTls() ? "ftps" : "ftp";
-    return QByteArray(scheme) + "://" + QUrl::toAce(m_connection.host) + ':' +
-           QByteArray::number(m_connection.effectivePort()) + '/';
+    return QByteArray(scheme) + "://" + QUrl::toAce(m_connection.host) + ':'
+           + QByteArray::number(m_connection.effectivePort()) + '/';
 }
 
 QByteArray FtpTarget::url(const QString &name) const
@@ -331,7 +335,10 @@ TransferStatus FtpTarget::renameAll(const QList<QPair<QString, QString>> &pairs)
     return list.isEmpty() ? TransferStatus{} : commands(list);
 }
 
-TransferStatus FtpTarget::remove(const QString &name) { return commands({QStringLiteral("DELE ") + path(name)}); }
+TransferStatus FtpTarget::remove(const QString &name)
+{
+    return commands({QStringLiteral("DELE ") + path(name)});
+}
 
 QList<RemoteFile> parseMlsd(const QByteArray &listing)
 {

@@ -33,5 +33,8 @@ inline const QString Manifest = QStringLiteral(".htvelorin");
 inline const QString Lock = QStringLiteral(".htvelorin.lock");
 inline const QString NewPrefix = QStringLiteral(".htvelorin.new.");  // a file on its way up
 inline const QString OldPrefix = QStringLiteral(".htvelorin.old.");  // a file moved aside during the switch
-inline bool isOwn(const QString &name) { return name.startsWith(Manifest); }
+inline bool isOwn(const QString &name)
+{
+    return name.startsWith(Manifest);
+}
 }  // namespace servernames

@@ -17,13 +17,16 @@ namespace {
 constexpr int Retries = 3;
 constexpr qint64 LockLifetimeSeconds = 2 * 3600;
 
-QString t(const char16_t *text) { return QString::fromUtf16(text); }
+QString t(const char16_t *text)
+{
+    return QString::fromUtf16(text);
+}
 
 // The lock names its holder: "velorin-lock <host> <process> <seconds since 1970>".
 QByteArray lockText()
 {
-    return "velorin-lock " + QSysInfo::machineHostName().toUtf8() + ' ' + QByteArray::number(getpid()) + ' ' +
-           QByteArray::number(QDateTime::currentSecsSinceEpoch()) + '\n';
+    return "velorin-lock " + QSysInfo::machineHostName().toUtf8() + ' ' + QByteArray::number(getpid()) + ' '
+           + QByteArray::number(QDateTime::currentSecsSinceEpoch()) + '\n';
 }
 
 // A lock left by a publish that no longer runs: its process on this machine is
@@ -47,10 +50,10 @@ bool lockIsStale(const QByteArray &text)
 
 Publisher::Publisher(Target &target, PublishObserver &observer, PublishOptions options)
     : m_target(target), m_observer(observer), m_options(std::move(options))
-{
-}
+{ }
 
-template <typename Operation> TransferStatus Publisher::withRetries(Operation operation)
+template <typename Operation>
+TransferStatus Publisher::withRetries(Operation operation)
 {
     TransferStatus status = operation();
     int pause = m_options.retryPauseMs;
@@ -276,8 +279,8 @@ PublishResult Publisher::run()
     for (const RemoteFile &f : server)
         existing.insert(f.name);
     const qsizetype firstPage = std::find_if(plan.upload.cbegin(), plan.upload.cend(),
-                                             [](const SiteFile &f) { return f.role == FileRole::Page; }) -
-                                plan.upload.cbegin();
+                                             [](const SiteFile &f) { return f.role == FileRole::Page; })
+                                - plan.upload.cbegin();
     for (const QList<SiteFile> &group : {plan.upload.mid(0, firstPage), plan.upload.mid(firstPage)}) {
         if (group.isEmpty())
             continue;

@@ -61,7 +61,8 @@ public:
     PublishResult run();
 
 private:
-    template <typename Operation> TransferStatus withRetries(Operation operation);
+    template <typename Operation>
+    TransferStatus withRetries(Operation operation);
     TransferStatus takeLock();
     void releaseLock();
     TransferStatus cleanLeftovers(QList<RemoteFile> *server);

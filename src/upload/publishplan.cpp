@@ -15,14 +15,12 @@ bool needsUpload(const SiteFile &file, const Manifest &previous, const QHash<QSt
     const auto last = previous.files.constFind(file.serverName);
     const bool known = last != previous.files.cend();
     switch (file.role) {
-    case FileRole::ServerData:
-        return !present;
+    case FileRole::ServerData: return !present;
     case FileRole::Password:
         // The server may have changed its copy (a new password set there): only a new local text replaces it.
         return !present || !known || last->sha256 != file.sha256;
     case FileRole::Picture:
-    case FileRole::Page:
-        break;
+    case FileRole::Page: break;
     }
     return !present || !known || last->sha256 != file.sha256 || last->size != *server;
 }

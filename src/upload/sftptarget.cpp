@@ -30,7 +30,10 @@ SftpTarget::SftpTarget(Connection connection, TrustQuestions *questions)
         m_connection.remote.chop(1);
 }
 
-SftpTarget::~SftpTarget() { close(); }
+SftpTarget::~SftpTarget()
+{
+    close();
+}
 
 QByteArray SftpTarget::path(const QString &name) const
 {
@@ -58,7 +61,8 @@ TransferStatus SftpTarget::sessionFailure() const
 TransferStatus SftpTarget::sftpFailure(const QString &what) const
 {
     if (!ssh_is_connected(m_ssh))
-        return TransferStatus::fail(Failure::Network, what + QStringLiteral(": ") + QString::fromUtf8(ssh_get_error(m_ssh)));
+        return TransferStatus::fail(Failure::Network,
+                                    what + QStringLiteral(": ") + QString::fromUtf8(ssh_get_error(m_ssh)));
     Failure failure = Failure::Other;
     switch (sftp_get_error(m_sftp)) {
     case SSH_FX_NO_SUCH_FILE:
@@ -116,11 +120,9 @@ TransferStatus SftpTarget::checkHostKey()
     const QString type = QString::fromLatin1(ssh_key_type_to_char(ssh_key_type(key.key)));
 
     switch (ssh_session_is_known_server(m_ssh)) {
-    case SSH_KNOWN_HOSTS_OK:
-        return {};
+    case SSH_KNOWN_HOSTS_OK: return {};
     case SSH_KNOWN_HOSTS_CHANGED:
-    case SSH_KNOWN_HOSTS_OTHER:
-        return TransferStatus::fail(Failure::HostKeyChanged, type + u' ' + fingerprint);
+    case SSH_KNOWN_HOSTS_OTHER: return TransferStatus::fail(Failure::HostKeyChanged, type + u' ' + fingerprint);
     case SSH_KNOWN_HOSTS_NOT_FOUND:
     case SSH_KNOWN_HOSTS_UNKNOWN:
         if (!m_questions || !m_questions->trustHostKey(fingerprint, type))
@@ -128,8 +130,7 @@ TransferStatus SftpTarget::checkHostKey()
         if (ssh_session_update_known_hosts(m_ssh) != SSH_OK)
             return TransferStatus::fail(Failure::Other, QString::fromUtf8(ssh_get_error(m_ssh)));
         return {};
-    case SSH_KNOWN_HOSTS_ERROR:
-        break;
+    case SSH_KNOWN_HOSTS_ERROR: break;
     }
     return TransferStatus::fail(Failure::Other, QString::fromUtf8(ssh_get_error(m_ssh)));
 }
@@ -141,8 +142,9 @@ TransferStatus SftpTarget::logIn()
         KeyHolder key;
         const QByteArray passphrase = m_connection.password.toUtf8();
         if (ssh_pki_import_privkey_file(m_connection.keyFile.toLocal8Bit().constData(),
-                                        passphrase.isEmpty() ? nullptr : passphrase.constData(), nullptr,
-                                        nullptr, &key.key) != SSH_OK)
+                                        passphrase.isEmpty() ? nullptr : passphrase.constData(), nullptr, nullptr,
+                                        &key.key)
+            != SSH_OK)
             return TransferStatus::fail(Failure::LoginRefused, m_connection.keyFile);
         result = ssh_userauth_publickey(m_ssh, nullptr, key.key);
     } else {

@@ -55,7 +55,10 @@ Answer fetch(const QUrl &url)
     return answer;
 }
 
-QString t(const char16_t *text) { return QString::fromUtf16(text); }
+QString t(const char16_t *text)
+{
+    return QString::fromUtf16(text);
+}
 
 }  // namespace
 
@@ -93,9 +96,9 @@ QStringList SiteCheck::report() const
         lines << (charsetAgrees() ? t(uploadtexts::CheckCharsetOk)
                                   : t(uploadtexts::CheckCharsetWrong).arg(QString::fromLatin1(charset)));
     if (hasGuestbook)
-        lines << (guestbookRuns()          ? t(uploadtexts::CheckGuestbookOk)
-                  : guestbookShowsSource   ? t(uploadtexts::CheckGuestbookSource)
-                                           : t(uploadtexts::CheckGuestbookStatus).arg(guestbookStatus));
+        lines << (guestbookRuns()        ? t(uploadtexts::CheckGuestbookOk)
+                  : guestbookShowsSource ? t(uploadtexts::CheckGuestbookSource)
+                                         : t(uploadtexts::CheckGuestbookStatus).arg(guestbookStatus));
     return lines;
 }
 

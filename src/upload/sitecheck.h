@@ -9,9 +9,9 @@
 // gb.php runs as PHP rather than showing its source.
 struct SiteCheck
 {
-    int mainStatus = 0;   // 0: no answer
-    QString mainError;    // why there was no answer
-    QByteArray charset;   // from the Content-Type header, lower case; empty when none is sent
+    int mainStatus = 0;  // 0: no answer
+    QString mainError;   // why there was no answer
+    QByteArray charset;  // from the Content-Type header, lower case; empty when none is sent
     bool hasGuestbook = false;
     int guestbookStatus = 0;
     bool guestbookShowsSource = false;

@@ -10,13 +10,12 @@
 
 namespace {
 
-constexpr char Usage[] =
-    "Usage: Velorin_FTP --site DIR --protocol sftp|ftps|ftp|folder --host H --port P --user U\n"
-    "                   --remote PATH [--key FILE] [--dry-run] [--yes] [--insecure-plain-ftp]\n"
-    "The password is read from the environment variable VELORIN_UPLOAD_PASSWORD.\n"
-    "--yes trusts a server key or certificate seen for the first time and allows\n"
-    "replacing files on the server that this program did not put there.\n"
-    "Started without arguments, Velorin_FTP opens its window on the current folder.\n";
+constexpr char Usage[] = "Usage: Velorin_FTP --site DIR --protocol sftp|ftps|ftp|folder --host H --port P --user U\n"
+                         "                   --remote PATH [--key FILE] [--dry-run] [--yes] [--insecure-plain-ftp]\n"
+                         "The password is read from the environment variable VELORIN_UPLOAD_PASSWORD.\n"
+                         "--yes trusts a server key or certificate seen for the first time and allows\n"
+                         "replacing files on the server that this program did not put there.\n"
+                         "Started without arguments, Velorin_FTP opens its window on the current folder.\n";
 
 struct Options
 {
@@ -82,17 +81,17 @@ class CommandLineObserver : public PublishObserver
 public:
     CommandLineObserver(const Options &options, const UploadFiles &files, const Connection &connection)
         : m_options(options), m_files(files), m_connection(connection)
-    {
-    }
+    { }
 
     void fileDone(FileAction action, const QString &name) override
     {
-        const char *word = action == FileAction::Uploaded ? "uploaded" : action == FileAction::Skipped ? "skipped"
-                                                                                                        : "removed";
+        const char *word = action == FileAction::Uploaded  ? "uploaded"
+                           : action == FileAction::Skipped ? "skipped"
+                                                           : "removed";
         m_out << word << ' ' << name << Qt::endl;
     }
     void note(const QString &line) override { m_err << line << Qt::endl; }
-    void progress(const PublishProgress &) override {}
+    void progress(const PublishProgress &) override { }
     bool cancelRequested() override { return false; }
 
     bool allowOverwrite(const QStringList &names) override

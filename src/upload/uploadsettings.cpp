@@ -12,15 +12,24 @@ QString pinKey(const Connection &c)
 }
 }  // namespace
 
-UploadFiles::UploadFiles(const QString &siteFolder) : m_site(siteFolder) {}
+UploadFiles::UploadFiles(const QString &siteFolder) : m_site(siteFolder) { }
 
-QString UploadFiles::webFolder() const { return SitePaths(m_site).wf(); }
-QString UploadFiles::settings() const { return SitePaths(m_site).tlsFile(QStringLiteral("Velorin_FTP.ini")); }
+QString UploadFiles::webFolder() const
+{
+    return SitePaths(m_site).wf();
+}
+QString UploadFiles::settings() const
+{
+    return SitePaths(m_site).tlsFile(QStringLiteral("Velorin_FTP.ini"));
+}
 QString UploadFiles::knownHosts() const
 {
     return SitePaths(m_site).tlsFile(QStringLiteral("Velorin_FTP.known_hosts"));
 }
-QString UploadFiles::manifest() const { return SitePaths(m_site).tlsFile(QStringLiteral("Velorin_FTP.manifest")); }
+QString UploadFiles::manifest() const
+{
+    return SitePaths(m_site).tlsFile(QStringLiteral("Velorin_FTP.manifest"));
+}
 
 Connection UploadFiles::load(bool *rememberPassword) const
 {

@@ -12,8 +12,7 @@ inline constexpr char16_t WindowTitle[] = u"Velorin_FTP: передача сай
 // Failures, in plain words.
 inline constexpr char16_t LoginRefused[] = u"Сервер не принял имя пользователя или пароль.";
 inline constexpr char16_t HostNotFound[] = u"Сервер с таким именем не найден. Проверьте адрес сервера.";
-inline constexpr char16_t ConnectionRefused[] =
-    u"Сервер отказал в соединении. Проверьте адрес, порт и протокол.";
+inline constexpr char16_t ConnectionRefused[] = u"Сервер отказал в соединении. Проверьте адрес, порт и протокол.";
 inline constexpr char16_t Timeout[] = u"Сервер не ответил вовремя. Проверьте соединение с интернетом.";
 inline constexpr char16_t Tls[] = u"Не удалось установить защищенное соединение (TLS) с сервером.";
 inline constexpr char16_t CertificateUntrusted[] =
@@ -29,8 +28,7 @@ inline constexpr char16_t NotFound[] = u"На сервере нет такой �
 inline constexpr char16_t LocalFileVanished[] = u"Файл сайта пропал с диска во время передачи.";
 inline constexpr char16_t Network[] = u"Соединение с сервером прервалось.";
 inline constexpr char16_t Cancelled[] = u"Передача отменена. Сайт на сервере остался прежним.";
-inline constexpr char16_t Locked[] =
-    u"Сайт на сервере сейчас передает другая программа. Попробуйте позже.";
+inline constexpr char16_t Locked[] = u"Сайт на сервере сейчас передает другая программа. Попробуйте позже.";
 inline constexpr char16_t Declined[] = u"Передача отменена: файлы на сервере не тронуты.";
 inline constexpr char16_t SiteMissing[] = u"Не найдена папка сайта WF. Сохраните страницу в редакторе.";
 inline constexpr char16_t Other[] = u"Передача не удалась.";
@@ -76,9 +74,8 @@ inline constexpr char16_t TrustCertificate[] =
     u"Сертификат сервера не подтвержден известным центром сертификации (%1).\r\n\r\n"
     u"Владелец: %2\r\nВыдан: %3\r\nДействует до: %4\r\nОтпечаток SHA-256:\r\n%5\r\n\r\n"
     u"Сверьте отпечаток с тем, что сообщил хостинг. Доверять этому сертификату для этого сайта?";
-inline constexpr char16_t TrustHostKey[] =
-    u"Первое соединение с этим сервером. Ключ сервера (%1):\r\n%2\r\n\r\n"
-    u"Сверьте отпечаток с тем, что сообщил хостинг. Доверять этому ключу?";
+inline constexpr char16_t TrustHostKey[] = u"Первое соединение с этим сервером. Ключ сервера (%1):\r\n%2\r\n\r\n"
+                                           u"Сверьте отпечаток с тем, что сообщил хостинг. Доверять этому ключу?";
 inline constexpr char16_t AllowOverwrite[] =
     u"На сервере уже есть файлы, которые эта программа не передавала. Будут заменены:\r\n%1\r\n\r\n"
     u"Заменить их?";

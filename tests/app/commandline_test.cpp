@@ -8,7 +8,7 @@ TEST(CommandLineTest, Arguments)
     {
         QStringList args;
         QString root;
-        bool help;   // asked for anywhere
+        bool help;  // asked for anywhere
         bool error;
     };
     const Case cases[] = {

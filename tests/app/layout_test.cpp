@@ -10,9 +10,8 @@
 
 TEST(TwipsTest, RoundsToTheNearestPixel)
 {
-    const std::pair<int, int> cases[] = {{0, 0},     {7, 0},       {8, 1},        {15, 1},
-                                         {780, 52},  {2750, 183},  {12015, 801},  {-7, 0},
-                                         {-8, -1},   {-5000, -333}, {-32950, -2197}};
+    const std::pair<int, int> cases[] = {{0, 0},       {7, 0},  {8, 1},   {15, 1},       {780, 52},      {2750, 183},
+                                         {12015, 801}, {-7, 0}, {-8, -1}, {-5000, -333}, {-32950, -2197}};
     for (const auto &[t, px] : cases)
         EXPECT_EQ(twips::toPx(t), px) << t;
 }
@@ -55,8 +54,8 @@ TEST(ChooserLayoutTest, FrameFollowsTheWindow)
         EXPECT_TRUE(f.caption.contains(r));
     EXPECT_FALSE(f.minimise.intersects(f.close));
     EXPECT_TRUE(f.outline.contains(f.gallery));
-    for (const QRect &r : {chooserlayout::ListCaption, chooserlayout::List,
-                           chooserlayout::ChangeButton, chooserlayout::RemoveButton}) {
+    for (const QRect &r :
+         {chooserlayout::ListCaption, chooserlayout::List, chooserlayout::ChangeButton, chooserlayout::RemoveButton}) {
         EXPECT_TRUE(window.contains(r));
         EXPECT_FALSE(r.intersects(f.gallery));
         EXPECT_FALSE(r.intersects(f.caption));

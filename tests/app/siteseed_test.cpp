@@ -52,8 +52,8 @@ TEST(SiteSeedTest, CopiesMissingShippedFilesAndKeepsTheSitesOwn)
     EXPECT_EQ(read(site + "/SCR/gb.gif"), "support");
     QStringList sorted = copied;
     sorted.sort();
-    EXPECT_EQ(sorted, QStringList({"Buttons/Set1/b.bmp", "PIC/Shablon/a.jpg", "SCR/gb.gif",
-                                   "TLS/GREEN.bmp", "TLS/Tmp0_0"}));
+    EXPECT_EQ(sorted,
+              QStringList({"Buttons/Set1/b.bmp", "PIC/Shablon/a.jpg", "SCR/gb.gif", "TLS/GREEN.bmp", "TLS/Tmp0_0"}));
 
     // A second run finds nothing missing.
     EXPECT_TRUE(seedSite(SitePaths(program), SitePaths(site)).isEmpty());

@@ -13,15 +13,25 @@ using namespace textfile;
 TEST(Utf16File, WritesBomLittleEndianAndCrLfByteForByte)
 {
     const QByteArray bytes = encodeUtf16Lines({"A", QStringLiteral("Ъ"), ""});
-    const QByteArray expected("\xFF\xFE" "A\0\r\0\n\0" "\x2A\x04\r\0\n\0" "\r\0\n\0", 18);
+    const QByteArray expected("\xFF\xFE"
+                              "A\0\r\0\n\0"
+                              "\x2A\x04\r\0\n\0"
+                              "\r\0\n\0",
+                              18);
     EXPECT_EQ(bytes, expected);
 }
 
 TEST(Utf16File, RoundTripKeepsEveryByte)
 {
     TestSite site;
-    const QStringList lines{QStringLiteral("~$#%ЪЪ№ // №ЪЪ%#$~"), "LbLinks", "12", "", "  leading",
-                            QStringLiteral("Главная страница"), "tab\there", QString(QChar(0xFFFF))};
+    const QStringList lines{QStringLiteral("~$#%ЪЪ№ // №ЪЪ%#$~"),
+                            "LbLinks",
+                            "12",
+                            "",
+                            "  leading",
+                            QStringLiteral("Главная страница"),
+                            "tab\there",
+                            QString(QChar(0xFFFF))};
     const QString path = site.path("TLS/file");
     ASSERT_TRUE(writeUtf16Lines(path, lines));
     const QByteArray first = site.readBytes("TLS/file");
@@ -38,10 +48,20 @@ TEST(Utf16File, RoundTripKeepsEveryByte)
 
 TEST(Utf16File, DecodesByteOrderVariants)
 {
-    struct Case { QByteArray bytes; QString text; };
+    struct Case
+    {
+        QByteArray bytes;
+        QString text;
+    };
     const Case cases[] = {
-        {QByteArray("\xFF\xFE" "a\0b\0", 6), "ab"},
-        {QByteArray("\xFE\xFF" "\0a\0b", 6), "ab"},
+        {QByteArray("\xFF\xFE"
+                    "a\0b\0",
+                    6),
+         "ab"},
+        {QByteArray("\xFE\xFF"
+                    "\0a\0b",
+                    6),
+         "ab"},
         {QByteArray("a\0b\0", 4), "ab"},
         {QByteArray("a\0b", 3), "a"},  // odd last byte dropped
         {QByteArray(), ""},
@@ -52,7 +72,11 @@ TEST(Utf16File, DecodesByteOrderVariants)
 
 TEST(Utf16File, SplitsLinesOnCrLfAndLoneLf)
 {
-    struct Case { QString text; QStringList lines; };
+    struct Case
+    {
+        QString text;
+        QStringList lines;
+    };
     const Case cases[] = {
         {"A\r\nB\r\n", {"A", "B"}},
         {"A\r\nB", {"A", "B"}},
@@ -155,7 +179,10 @@ TEST(FileHelpers, RemoveCopyAndList)
 TEST(SitePaths, FileNamesFollowTheNamingRules)
 {
     const SitePaths p("/site/");
-    struct Case { QString actual, expected; };
+    struct Case
+    {
+        QString actual, expected;
+    };
     const Case cases[] = {
         {p.pageFile(10), "/site/TLS/UsFrm10"},
         {p.menuFile(), "/site/TLS/Mnu"},

@@ -15,16 +15,18 @@
 
 namespace {
 
-const char *const HintFiles[] = {"H00.rtf", "H01.rtf", "H02.rtf", "H03.rtf",
-                                 "H04.rtf", "H05.rtf", "H06.rtf", "H07.rtf",
-                                 "H08.rtf", "H09.rtf", "H10.rtf", "H12.rtf"};
+const char *const HintFiles[] = {"H00.rtf", "H01.rtf", "H02.rtf", "H03.rtf", "H04.rtf", "H05.rtf",
+                                 "H06.rtf", "H07.rtf", "H08.rtf", "H09.rtf", "H10.rtf", "H12.rtf"};
 
-bool isCyrillic(QChar c) { return c.unicode() >= 0x0410 && c.unicode() <= 0x044F; }
+bool isCyrillic(QChar c)
+{
+    return c.unicode() >= 0x0410 && c.unicode() <= 0x044F;
+}
 
 // What a reader sees of a loaded hint.
 struct Look
 {
-    QStringList blocks;        // non-empty paragraphs
+    QStringList blocks;  // non-empty paragraphs
     bool firstBlockBold = true;
     bool bold = false, italic = false, coloured = false;
     int cyrillic = 0;
@@ -45,9 +47,8 @@ Look lookAt(const QTextDocument &doc)
                 look.firstBlockBold = look.firstBlockBold && bold;
             look.bold = look.bold || bold;
             look.italic = look.italic || f.fontItalic();
-            look.coloured = look.coloured
-                            || (f.foreground().style() != Qt::NoBrush
-                                && f.foreground().color() != QColor(Qt::black));
+            look.coloured =
+                look.coloured || (f.foreground().style() != Qt::NoBrush && f.foreground().color() != QColor(Qt::black));
         }
         for (QChar c : block.text())
             look.cyrillic += isCyrillic(c) ? 1 : 0;
@@ -141,13 +142,12 @@ GeneratorRun runGenerator(const QTemporaryDir &dir, const QString &source)
 TEST(HintGenerator, TurnsMarkupIntoParagraphsAndRuns)
 {
     QTemporaryDir dir;
-    const GeneratorRun run = runGenerator(dir,
-        "# Заголовок {red:Ё}\n"
-        "\n"
-        "Текст **жирный**, __наклонный__\n"
-        "и {green:зелёный \\ «знак»}.\n"
-        "- пункт\n"
-        "2. шаг\n");
+    const GeneratorRun run = runGenerator(dir, "# Заголовок {red:Ё}\n"
+                                               "\n"
+                                               "Текст **жирный**, __наклонный__\n"
+                                               "и {green:зелёный \\ «знак»}.\n"
+                                               "- пункт\n"
+                                               "2. шаг\n");
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
 
     QTextDocument doc;

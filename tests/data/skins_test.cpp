@@ -11,7 +11,10 @@
 
 namespace {
 
-QString shipped(const QString &name) { return TestSite::buildDir() + "/TLS/" + name; }
+QString shipped(const QString &name)
+{
+    return TestSite::buildDir() + "/TLS/" + name;
+}
 
 QImage loadAs(const QString &name, const char *format)
 {
@@ -38,12 +41,14 @@ struct FacePair
 };
 
 const FacePair Pairs[] = {
-    {"bt_H.bmp", "bt_HD.bmp"},     {"bt_X.bmp", "bt_HD.bmp"},     {"GREEN.bmp", "GREEN_D.bmp"},
-    {"RED.bmp", "RED_D.bmp"},      {"GRN.bmp", "GRN_D.bmp"},      {"RD.bmp", "RD_D.bmp"},
-    {"yellow.bmp", "YELLOW_D.bmp"}, {"YELLOW.bmp", "YELLOW_D.bmp"}, {"violet.bmp", "violet_D.bmp"},
-    {"BLUE.bmp", "BLUE_D.bmp"},    {"SILVER.bmp", "SILVER_D.bmp"}, {"Y.bmp", "YELLOW_D.bmp"},
-    {"G.bmp", "GREEN_D.bmp"},      {"B.bmp", "BLUE_D.bmp"},       {"BT_blue.bmp", "BT_blueD.bmp"},
-    {"BT_yellow.bmp", "BT_yellowD.bmp"},
+    {"bt_H.bmp", "bt_HD.bmp"},       {"bt_X.bmp", "bt_HD.bmp"},
+    {"GREEN.bmp", "GREEN_D.bmp"},    {"RED.bmp", "RED_D.bmp"},
+    {"GRN.bmp", "GRN_D.bmp"},        {"RD.bmp", "RD_D.bmp"},
+    {"yellow.bmp", "YELLOW_D.bmp"},  {"YELLOW.bmp", "YELLOW_D.bmp"},
+    {"violet.bmp", "violet_D.bmp"},  {"BLUE.bmp", "BLUE_D.bmp"},
+    {"SILVER.bmp", "SILVER_D.bmp"},  {"Y.bmp", "YELLOW_D.bmp"},
+    {"G.bmp", "GREEN_D.bmp"},        {"B.bmp", "BLUE_D.bmp"},
+    {"BT_blue.bmp", "BT_blueD.bmp"}, {"BT_yellow.bmp", "BT_yellowD.bmp"},
 };
 
 TEST(SkinBitmaps, EveryFaceIsAWindowsBitmapUnderItsExactName)

@@ -13,8 +13,14 @@ QStringList gbookLines()
     QStringList l{"1800.5", "5160", "600"};
     for (int n = 12; n <= 24; ++n)
         l << QString::number(88 + n);  // GbCw12 = 100 ... GbCw24 = 112
-    l << "a1.php" << "20" << "2048" << "icq" << "Админ" << "me@example.org";  // GbCa1, 3 .. 7
-    l << "1" << "0";                                                       // GbCa8, GbCa9
+    l << "a1.php"
+      << "20"
+      << "2048"
+      << "icq"
+      << "Админ"
+      << "me@example.org";  // GbCa1, 3 .. 7
+    l << "1"
+      << "0";  // GbCa8, GbCa9
     for (int n = 10; n <= 25; ++n)
         l << QStringLiteral("c%1").arg(n);
     for (int n = 1; n <= 6; ++n)
@@ -22,25 +28,43 @@ QStringList gbookLines()
     return l;
 }
 
-const QStringList JPicsLines{"3",      "64",   "140",  "", "1.5", "150", "1245.5", "2000", "3000.25",
-                             "2145",   "newJPic", "True", "77", "88"};
-const QStringList BannersLines{"2",   "60",    "180",  "2",    "",    "3",          "180",  "11",
-                               "255", "Red",   "204",  "True", "False", "Arial",    "12",   "-2147483640",
-                               "Navy", "11",   "7",    "190",  "1500", "4000",      "500",  "True",
-                               "3300", "3",    "",     "http://example.org", "True"};
-const QStringList FotosLines{"1",       "89",     "129",     "1",     "65535", "Yellow", "True",  "True",
-                             "Verdana", "14",     "128",     "Maroon", "Заголовок", "",  "1.25",  "160",
-                             "11",      "16776960", "Aqua",  "204",   "False", "True",   "Tahoma", "10",
-                             "8421504", "Gray",   "1",       "95",    "55",    "1800",   "2500.5", "700",
-                             "3480",    "4",      "6",       "Первая", "Вторая", "",     EndOfText};
-const QStringList TxtBoxesLines{"4",     "2475",   "7320.5", "16777215", "False", "True",        "Arial",
-                                "12",    "255",    "Red",    "65280",    "Lime",  "Новости",     "False",
-                                "3",     "-2147483643", "window", "204",  "True",  "False",      "Courier New",
-                                "11",    "0",      "Black",  "2000",     "3300",  "1200",        "True",
-                                "3435",  "2",      "5",      "Строка",   "",      EndOfText};
-const QStringList LentaLines{"5",    "Бегущая строка", "16777215", "window", "204",  "True", "False",
-                             "Times New Roman", "14", "16711680", "#0000FF", "301", "375", "900",
-                             "1500", "4515", "http://example.org/", "True", "3", "True"};
+const QStringList JPicsLines{"3",    "64",      "140",  "",        "1.5",  "150", "1245.5",
+                             "2000", "3000.25", "2145", "newJPic", "True", "77",  "88"};
+const QStringList BannersLines{"2",    "60",          "180",  "2",    "",     "3",     "180",
+                               "11",   "255",         "Red",  "204",  "True", "False", "Arial",
+                               "12",   "-2147483640", "Navy", "11",   "7",    "190",   "1500",
+                               "4000", "500",         "True", "3300", "3",    "",      "http://example.org",
+                               "True"};
+const QStringList FotosLines{"1",       "89",       "129",  "1",      "65535",     "Yellow", "True",   "True",
+                             "Verdana", "14",       "128",  "Maroon", "Заголовок", "",       "1.25",   "160",
+                             "11",      "16776960", "Aqua", "204",    "False",     "True",   "Tahoma", "10",
+                             "8421504", "Gray",     "1",    "95",     "55",        "1800",   "2500.5", "700",
+                             "3480",    "4",        "6",    "Первая", "Вторая",    "",       EndOfText};
+const QStringList TxtBoxesLines{"4",    "2475",        "7320.5", "16777215", "False", "True",    "Arial",
+                                "12",   "255",         "Red",    "65280",    "Lime",  "Новости", "False",
+                                "3",    "-2147483643", "window", "204",      "True",  "False",   "Courier New",
+                                "11",   "0",           "Black",  "2000",     "3300",  "1200",    "True",
+                                "3435", "2",           "5",      "Строка",   "",      EndOfText};
+const QStringList LentaLines{"5",
+                             "Бегущая строка",
+                             "16777215",
+                             "window",
+                             "204",
+                             "True",
+                             "False",
+                             "Times New Roman",
+                             "14",
+                             "16711680",
+                             "#0000FF",
+                             "301",
+                             "375",
+                             "900",
+                             "1500",
+                             "4515",
+                             "http://example.org/",
+                             "True",
+                             "3",
+                             "True"};
 
 QStringList fullPage()
 {
@@ -212,8 +236,11 @@ TEST(PageFileRead, EveryLineLandsInItsProperty)
     EXPECT_EQ(doc.PageTitle, "Заголовок страницы");
     EXPECT_EQ(doc.PageKeyW, (std::array<QString, 6>{"k1", "k2", "", "k4", "k5", "k6"}));
 
-    const QList<ElementRef> fileOrder{{ElementKind::JPics, 3}, {ElementKind::Banners, 2}, {ElementKind::Fotos, 1},
-                                      {ElementKind::TxtBoxes, 4}, {ElementKind::Lenta, 5}};
+    const QList<ElementRef> fileOrder{{ElementKind::JPics, 3},
+                                      {ElementKind::Banners, 2},
+                                      {ElementKind::Fotos, 1},
+                                      {ElementKind::TxtBoxes, 4},
+                                      {ElementKind::Lenta, 5}};
     EXPECT_EQ(doc.controlOrder(), fileOrder);
 }
 
@@ -264,9 +291,8 @@ TEST(PageFileRead, IndexZeroAndUnknownRecordsArePassedOver)
     QStringList pattern = LentaLines;
     pattern[0] = "0";
     pattern[1] = "TxtBoxes";  // lines of a skipped record are never taken for a tag
-    site.writeUtf16("TLS/UsFrm1",
-                    pageLines({record("Lenta", pattern), record("Clock", {"1", "2"}),
-                               QStringList{"stray line"}, record("Lenta", LentaLines), menuRecord()}));
+    site.writeUtf16("TLS/UsFrm1", pageLines({record("Lenta", pattern), record("Clock", {"1", "2"}),
+                                             QStringList{"stray line"}, record("Lenta", LentaLines), menuRecord()}));
     OpenedPage page(site, 1);
     EXPECT_FALSE(page.opened.page.damaged);
     EXPECT_FALSE(page.doc.Lenta.pattern().Visible);
@@ -310,8 +336,8 @@ TEST(PageFileRead, SizesNoPanelCanMakeAreDamage)
     }
 
     TestSite site;
-    site.writeUtf16("TLS/UsFrm1", pageLines({record("JPics", with(with(JPicsLines, 1, "30000"), 2, "-5")),
-                                             menuRecord()}));
+    site.writeUtf16("TLS/UsFrm1",
+                    pageLines({record("JPics", with(with(JPicsLines, 1, "30000"), 2, "-5")), menuRecord()}));
     OpenedPage page(site, 1);
     EXPECT_FALSE(page.opened.page.damaged);
     EXPECT_EQ(page.doc.JPics.at(3)->B_ImageHeight, 3000);

@@ -81,10 +81,9 @@ TEST(PageFileSave, EveryRecordKindRoundTripsByteForByte)
     EXPECT_TRUE(lines.contains(site.paths().wf() + "/Fot2.1"));
     for (const char *copy : {"WF/Pic3.1", "WF/Bnn1.1", "WF/Fot2.1"})
         EXPECT_TRUE(textfile::exists(site.path(copy))) << copy;
-    EXPECT_EQ(lines.mid(lines.size() - 18),
-              QStringList({Separator, "Menu", "480.5", "420", "13499135", "LemonChiffon", "Первая страница",
-                           "ключ", "", "b", "", "", "f"})
-                  + QStringList(5, QString()));
+    EXPECT_EQ(lines.mid(lines.size() - 18), QStringList({Separator, "Menu", "480.5", "420", "13499135", "LemonChiffon",
+                                                         "Первая страница", "ключ", "", "b", "", "", "f"})
+                                                + QStringList(5, QString()));
 
     OpenedPage again(site, 1);
     ASSERT_FALSE(again.opened.page.damaged) << again.opened.page.line;
@@ -185,9 +184,9 @@ TEST(PageFileSave, DraftQuestionPerPictureKind)
         ElementKind kind;
         const char16_t *missing;
     };
-    for (const Case &c : {Case{ElementKind::JPics, editortexts::NoPicture},
-                          Case{ElementKind::Banners, editortexts::NoBannerPicture},
-                          Case{ElementKind::Fotos, editortexts::NoPictureTextPicture}}) {
+    for (const Case &c :
+         {Case{ElementKind::JPics, editortexts::NoPicture}, Case{ElementKind::Banners, editortexts::NoBannerPicture},
+          Case{ElementKind::Fotos, editortexts::NoPictureTextPicture}}) {
         TestSite site;
         OpenedPage page(site, 1);
         page.doc.menu.pageNameChanged("Главная");

@@ -41,20 +41,25 @@ TEST(Banner, LinkBannerLeadsThereFromCaptionAndPicture)
     b.banner.B_Text = "Buy \"now\"";
     b.banner.B_Txt_FontBold = true;
     b.banner.B_Resize();
-    EXPECT_EQ(b.banner.B_HTML(),
-              "<A HREF=\"http://shop.ru/?a=1&amp;b=&quot;&gt;&lt;x&gt;\" Style = \"position: absolute;top: 241px; left:210px; font-size: 100%; "
-              "color: Black; background:window; font-family:MS Sans Serif; font-weight: bold \">Buy ''now''</A>\r\n"
-              "<A HREF=\"http://shop.ru/?a=1&amp;b=&quot;&gt;&lt;x&gt;\"> <img src=\"Bnn1.1\" border=\"0\" style=\"position: absolute; "
-              "top: 175px; left:208px \" > </A>");
+    EXPECT_EQ(
+        b.banner.B_HTML(),
+        "<A HREF=\"http://shop.ru/?a=1&amp;b=&quot;&gt;&lt;x&gt;\" Style = \"position: absolute;top: 241px; left:210px; font-size: 100%; "
+        "color: Black; background:window; font-family:MS Sans Serif; font-weight: bold \">Buy ''now''</A>\r\n"
+        "<A HREF=\"http://shop.ru/?a=1&amp;b=&quot;&gt;&lt;x&gt;\"> <img src=\"Bnn1.1\" border=\"0\" style=\"position: absolute; "
+        "top: 175px; left:208px \" > </A>");
     EXPECT_TRUE(b.banner.Text1Font().underline());
 }
 
 TEST(Banner, SizeFollowsPictureCaptionAndGap)
 {
-    struct Case { qint32 gap, left, width; float w, h; };
+    struct Case
+    {
+        qint32 gap, left, width;
+        float w, h;
+    };
     const Case cases[] = {
         {6, 10, 200, 210 * 15 + 30, (21 + 61 + 6) * 15 + 75},
-        {0, 10, 200, 210 * 15 + 30, (21 + 61) * 15 + 75},   // a gap of 0 or less adds nothing
+        {0, 10, 200, 210 * 15 + 30, (21 + 61) * 15 + 75},  // a gap of 0 or less adds nothing
         {-5, 10, 200, 210 * 15 + 30, (21 + 61) * 15 + 75},
         {6, 10, 100, 200 * 15 + 75, (21 + 61 + 6) * 15 + 75},  // caption narrower than the picture
         {6, 0, 205, 205 * 15 + 30, (21 + 61 + 6) * 15 + 75},

@@ -34,11 +34,17 @@ TEST(Charset, SetCharsetReachesEveryTextPartAndRelayoutRestoresTheProperty)
     };
     const Case cases[] = {
         {"TxtBoxes", [&](qint16 c) { window.T_SetCharset(c); }, [&] { window.T_Resize(); },
-         [&] { return QList<PartState>{window.Text1(), window.Text2()}; }},
+         [&] {
+             return QList<PartState>{window.Text1(), window.Text2()};
+         }},
         {"Lenta", [&](qint16 c) { line.L_SetCharset(c); }, [&] { line.L_Resize(); },
-         [&] { return QList<PartState>{line.Text0(), line.Label()}; }},
+         [&] {
+             return QList<PartState>{line.Text0(), line.Label()};
+         }},
         {"Fotos", [&](qint16 c) { fotos.F_SetCharset(c); }, [&] { fotos.F_Resize(); },
-         [&] { return QList<PartState>{fotos.Text1(), fotos.Text2()}; }},
+         [&] {
+             return QList<PartState>{fotos.Text1(), fotos.Text2()};
+         }},
         {"Banners", [&](qint16 c) { banner.B_SetCharset(c); }, nullptr,
          [&] { return QList<PartState>{banner.Text1()}; }},
     };

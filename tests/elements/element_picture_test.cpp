@@ -14,7 +14,10 @@ namespace {
 
 const QList<QRgb> ThreeColours{qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
 
-QByteArray photoJpeg(QSize size) { return fixtures::encode(fixtures::photo(size), "jpeg"); }
+QByteArray photoJpeg(QSize size)
+{
+    return fixtures::encode(fixtures::photo(size), "jpeg");
+}
 
 QByteArray photoGif(QSize size)
 {
@@ -46,16 +49,12 @@ TEST(PictureFitting, LongerSideGetsTheFittingSizeHalvesToEven)
         QSize displayed;
     };
     const QList<Case> cases{
-        {{300, 200}, 200, {200, 133}},
-        {{200, 300}, 200, {133, 200}},
-        {{250, 250}, 200, {200, 200}},
-        {{30, 20}, 200, {200, 133}},    // small pictures grow
-        {{400, 100}, 202, {202, 50}},   // 50.5 -> 50
-        {{400, 100}, 206, {206, 52}},   // 51.5 -> 52
-        {{100, 400}, 202, {50, 202}},
-        {{4000, 10}, 200, {200, 1}},    // never a zero side
-        {{300, 200}, 0, QSize()},
-        {QSize(0, 200), 200, QSize()},
+        {{300, 200}, 200, {200, 133}}, {{200, 300}, 200, {133, 200}},
+        {{250, 250}, 200, {200, 200}}, {{30, 20}, 200, {200, 133}},  // small pictures grow
+        {{400, 100}, 202, {202, 50}},                                // 50.5 -> 50
+        {{400, 100}, 206, {206, 52}},                                // 51.5 -> 52
+        {{100, 400}, 202, {50, 202}},  {{4000, 10}, 200, {200, 1}},  // never a zero side
+        {{300, 200}, 0, QSize()},      {QSize(0, 200), 200, QSize()},
     };
     for (const Case &c : cases)
         EXPECT_EQ(fitToSize(c.bitmap, c.fitting), c.displayed)
@@ -178,10 +177,18 @@ TEST(ElementPictureWriting, FormatFollowsSourceAndDisplayedSize)
         {"small.jpg", photoJpeg({300, 200}), {90, 60}, WriteResult::Gif, "GIF image data", {90, 60}},
         {"tall.jpg", photoJpeg({300, 200}), {99, 150}, WriteResult::Jpeg, "JPEG image data", {99, 150}},
         {"photo.gif", photoGif({300, 200}), QSize(), WriteResult::Gif, "GIF image data", {200, 133}},
-        {"photo.png", fixtures::encode(fixtures::photo({300, 200}), "png"), QSize(), WriteResult::Jpeg,
-         "JPEG image data", {200, 133}},
-        {"photo.bmp", fixtures::encode(fixtures::photo({300, 200}), "bmp"), {80, 53}, WriteResult::Gif,
-         "GIF image data", {80, 53}},
+        {"photo.png",
+         fixtures::encode(fixtures::photo({300, 200}), "png"),
+         QSize(),
+         WriteResult::Jpeg,
+         "JPEG image data",
+         {200, 133}},
+        {"photo.bmp",
+         fixtures::encode(fixtures::photo({300, 200}), "bmp"),
+         {80, 53},
+         WriteResult::Gif,
+         "GIF image data",
+         {80, 53}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,7 +200,8 @@ TEST(ElementPictureWriting, FormatFollowsSourceAndDisplayedSize)
         }
         const QString target = site.path("WF/Pic1.1");
         ASSERT_EQ(picture.writeImage(target, WriteResize::Resample), c.result);
-        EXPECT_TRUE(fixtures::describeFile(target).startsWith(c.described)) << qPrintable(fixtures::describeFile(target));
+        EXPECT_TRUE(fixtures::describeFile(target).startsWith(c.described))
+            << qPrintable(fixtures::describeFile(target));
         EXPECT_EQ(QImage(target).size(), c.written);
     }
 }

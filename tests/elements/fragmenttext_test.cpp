@@ -8,13 +8,16 @@ namespace {
 
 TEST(FragmentNumbers, PagePixelsRoundWholeTwipsThenDropTheRemainder)
 {
-    struct Case { double twips; int px; };
+    struct Case
+    {
+        double twips;
+        int px;
+    };
     const Case cases[] = {
-        {0, 0},      {14, 0},     {15, 1},     {400, 26},  {3320, 221},
-        {29.5, 2},   // 29.5 rounds to 30 (even)
-        {44.5, 2},   // 44.5 rounds to 44 (even): 44 / 15 = 2
-        {-16, -1},   // toward zero, not down
-        {-29, -1},   {-30, -2},
+        {0, 0},    {14, 0},   {15, 1}, {400, 26}, {3320, 221}, {29.5, 2},  // 29.5 rounds to 30 (even)
+        {44.5, 2},                                                         // 44.5 rounds to 44 (even): 44 / 15 = 2
+        {-16, -1},                                                         // toward zero, not down
+        {-29, -1}, {-30, -2},
     };
     for (const Case &c : cases)
         EXPECT_EQ(fragment::pagePx(c.twips), c.px) << c.twips;
@@ -44,8 +47,7 @@ TEST(FragmentText, QuotesBecomeTwoApostrophesAndTextareaBodiesAreEscaped)
 {
     EXPECT_EQ(fragment::quotesToApostrophes("say \"hi\""), "say ''hi''");
     EXPECT_EQ(fragment::quotesToApostrophes("<b>&'"), "<b>&'");
-    EXPECT_EQ(fragment::textareaBody("a</textarea>&amp;\"b\"\r\n"),
-              "a&lt;/textarea&gt;&amp;amp;\"b\"\r\n");
+    EXPECT_EQ(fragment::textareaBody("a</textarea>&amp;\"b\"\r\n"), "a&lt;/textarea&gt;&amp;amp;\"b\"\r\n");
 }
 
 TEST(FragmentText, ScrollbarColoursShowABlackShadowOnlyForABodyThatHadAScrollBar)
@@ -70,7 +72,11 @@ TEST(Fonts, ListOrderIsTheStoredOrder)
 
 TEST(Fonts, LayoutFontsAreSizedInPixelsAt96Dpi)
 {
-    struct Case { double points; int px; };
+    struct Case
+    {
+        double points;
+        int px;
+    };
     for (const Case c : {Case{8, 11}, Case{9, 12}, Case{10, 13}, Case{11, 15}, Case{40, 53}}) {
         const QFont font = fonts::layoutFont("Tahoma", c.points, true, false);
         EXPECT_EQ(font.pixelSize(), c.px) << c.points;

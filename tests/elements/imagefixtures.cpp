@@ -17,8 +17,7 @@ QImage photo(QSize size, quint32 seed)
         for (int x = 0; x < size.width(); ++x) {
             const int noise = int(random.bounded(40)) - 20;
             row[x] = qRgb(qBound(0, 255 * x / size.width() + noise, 255),
-                          qBound(0, 255 * y / size.height() - noise, 255),
-                          qBound(0, 128 + noise * 3, 255));
+                          qBound(0, 255 * y / size.height() - noise, 255), qBound(0, 128 + noise * 3, 255));
         }
     }
     return image;
@@ -77,7 +76,7 @@ QByteArray gifDeclaring(int width, int height)
     auto le16 = [](int v) { return QByteArray{char(v & 0xFF), char((v >> 8) & 0xFF)}; };
     QByteArray b("GIF89a");
     b += le16(width) + le16(height);
-    b += QByteArray("\x80\x00\x00", 3);          // global table of 2 colours
+    b += QByteArray("\x80\x00\x00", 3);  // global table of 2 colours
     b += QByteArray("\x00\x00\x00\xFF\xFF\xFF", 6);
     b += QByteArray("\x2C\x00\x00\x00\x00", 5);  // image at 0,0
     b += le16(width) + le16(height) + QByteArray(1, '\0');

@@ -80,8 +80,13 @@ TEST(PictureFileInfo, DescribesFilesByTheirContent)
         // The published copies have names without an extension.
         {"Pic1.3", fixtures::encode(fixtures::photo({64, 48}), "png"), "PNG", {64, 48}, 24, 1, false},
         {"hole.png", fixtures::encode(withHole({40, 30}), "png"), "PNG", {40, 30}, 32, 1, false},
-        {"run.gif", fixtures::animatedGif({120, 90}, {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)}, 10),
-         "GIF", {120, 90}, 8, 3, true},
+        {"run.gif",
+         fixtures::animatedGif({120, 90}, {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)}, 10),
+         "GIF",
+         {120, 90},
+         8,
+         3,
+         true},
         {"one.gif", fixtures::animatedGif({30, 20}, {qRgb(9, 9, 9)}, 0), "GIF", {30, 20}, 8, 1, false},
     };
     for (const Case &c : cases) {

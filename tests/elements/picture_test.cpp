@@ -14,13 +14,13 @@ using imaging::WriteResult;
 TEST(Picture, StillPicturesAreFittedToTheFittingSize)
 {
     PictureFiles files;
-    struct Case { int w, h, size, shownW, shownH; };
+    struct Case
+    {
+        int w, h, size, shownW, shownH;
+    };
     const Case cases[] = {
-        {300, 200, 200, 200, 133},
-        {200, 300, 200, 133, 200},
-        {250, 250, 200, 200, 200},
-        {300, 200, 90, 90, 60},
-        {60, 40, 200, 200, 133},  // small pictures grow to the fitting size
+        {300, 200, 200, 200, 133}, {200, 300, 200, 133, 200}, {250, 250, 200, 200, 200},
+        {300, 200, 90, 90, 60},    {60, 40, 200, 200, 133},  // small pictures grow to the fitting size
     };
     for (const Case &c : cases) {
         Picture p;
@@ -53,7 +53,11 @@ TEST(Picture, CanvasBitmapHasAtMost255Colours)
 TEST(Picture, FragmentStandsOnePixelBelowTheTextPieces)
 {
     PictureFiles files;
-    struct Case { qint32 top, left; QString expected; };
+    struct Case
+    {
+        qint32 top, left;
+        QString expected;
+    };
     const Case cases[] = {
         {0, 0, "<img src=\"Pic1.1\" border=\"0\" style=\"position: absolute; top: 71px; left:0px \" > "},
         {1500, 3000, "<img src=\"Pic1.1\" border=\"0\" style=\"position: absolute; top: 171px; left:200px \" > "},
@@ -164,7 +168,11 @@ TEST(Picture, PageImageIsWrittenOnlyWhenItChanged)
     p.B_Resize();
     EXPECT_EQ(p.B_WriteImg(target), WriteResult::Nothing);
 
-    struct Case { int grow; WriteResult result; };
+    struct Case
+    {
+        int grow;
+        WriteResult result;
+    };
     for (const Case c : {Case{6, WriteResult::Nothing}, Case{7, WriteResult::Jpeg}}) {
         Picture q;
         ASSERT_TRUE(q.choosePicture(files.jpeg("photo.jpg", 600, 400)));

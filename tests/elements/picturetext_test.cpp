@@ -43,15 +43,16 @@ TEST(PictureText, TextRightOfThePictureLetterForLetter)
     EXPECT_EQ(e.Height, (21 + 101) * 15 + 170);
     EXPECT_TRUE(e.F_Text.isEmpty());  // the hint went when the picture came
     EXPECT_TRUE(e.Text2().enabled);
-    EXPECT_EQ(e.F_HTML(),
-              "<input type=\"text\" value=\"Заголовок картинки\" readonly Style = \"position: absolute; width:206px; "
-              "top: 70px; left:2px; text-align: center; border: none; font-size: 90%; color: Black ; "
-              "background:window; font-family:MS Sans Serif\" > \r\n"
-              "<img src=\"Fot1.1\" border=\"0\" style=\"position: absolute; top: 91px; left:4px \" > \r\n"
-              "<textarea readonly style=\"position: absolute; width:66px; height:97px; top: 91px; left: 161px; "
-              "background:window; border: none; resize: none; scrollbar-base-color: white; scrollbar-highlight-color:white;"
-              "scrollbar-shadow-color:white ; scrollbar-darkshadow-color: white; font-size: 80%; color: Black; "
-              "font-family:MS Sans Serif\" >\r\n</textarea > ");
+    EXPECT_EQ(
+        e.F_HTML(),
+        "<input type=\"text\" value=\"Заголовок картинки\" readonly Style = \"position: absolute; width:206px; "
+        "top: 70px; left:2px; text-align: center; border: none; font-size: 90%; color: Black ; "
+        "background:window; font-family:MS Sans Serif\" > \r\n"
+        "<img src=\"Fot1.1\" border=\"0\" style=\"position: absolute; top: 91px; left:4px \" > \r\n"
+        "<textarea readonly style=\"position: absolute; width:66px; height:97px; top: 91px; left: 161px; "
+        "background:window; border: none; resize: none; scrollbar-base-color: white; scrollbar-highlight-color:white;"
+        "scrollbar-shadow-color:white ; scrollbar-darkshadow-color: white; font-size: 80%; color: Black; "
+        "font-family:MS Sans Serif\" >\r\n</textarea > ");
 }
 
 TEST(PictureText, TextBelowThePicture)

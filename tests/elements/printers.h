@@ -5,4 +5,7 @@
 #include <ostream>
 
 // Lets failing expectations show texts readably.
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}

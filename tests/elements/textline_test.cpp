@@ -25,7 +25,11 @@ TEST(TextLine, SizeEightMeasuresAtTenPointsAndShowsNine)
     EXPECT_EQ(line.Text0Font().pixelSize(), fonts::pixelSize(9));
     EXPECT_TRUE(line.L_HTML().contains("font-size: 80%; color: "));
 
-    struct Case { qint16 size; int label, box; };
+    struct Case
+    {
+        qint16 size;
+        int label, box;
+    };
     for (const Case c : {Case{12, 15, 14}, Case{40, 50, 46}, Case{9, 11, 10}}) {
         line.L_Txt_FontSize = c.size;
         line.L_Resize();
@@ -76,7 +80,11 @@ TEST(TextLine, EmptyLineShowsTheHintBesideA29PixelBox)
 
 TEST(TextLine, TheThreeVariantsLetterForLetter)
 {
-    struct Case { bool link, run; QString expected; };
+    struct Case
+    {
+        bool link, run;
+        QString expected;
+    };
     const QString text = "Say \"hi\"";
     TextLine probe;
     lineAt(probe, 0, 0, text);
@@ -147,9 +155,13 @@ TEST(TextLine, RunningLineKeepsItsWidthWhateverItsText)
 TEST(TextLine, LineIsAsHighAsItsFontSoNothingIsCut)
 {
     // Up to size 9 the line keeps its 15 pixels; larger fonts make it higher.
-    struct Case { qint16 size; bool running; };
-    for (const Case c : {Case{8, false}, Case{9, false}, Case{12, false}, Case{20, false}, Case{40, false},
-                         Case{20, true}}) {
+    struct Case
+    {
+        qint16 size;
+        bool running;
+    };
+    for (const Case c :
+         {Case{8, false}, Case{9, false}, Case{12, false}, Case{20, false}, Case{40, false}, Case{20, true}}) {
         TextLine line;
         line.L_Txt_FontSize = c.size;
         line.L_Run = c.running;

@@ -10,8 +10,14 @@
 
 namespace {
 
-QString headingOf(const TextWindow &w) { return w.T_HTML().section("\r\n", 0, 0); }
-QString bodyOf(const TextWindow &w) { return w.T_HTML().section("\r\n", 1); }
+QString headingOf(const TextWindow &w)
+{
+    return w.T_HTML().section("\r\n", 0, 0);
+}
+QString bodyOf(const TextWindow &w)
+{
+    return w.T_HTML().section("\r\n", 1);
+}
 
 TextWindow &atOrigin(TextWindow &w)
 {
@@ -38,7 +44,11 @@ TEST(TextWindow, DefaultWindowAtTheCanvasOriginGivesTheWholeFragment)
 
 TEST(TextWindow, PositionsAndSizesFollowTheCanvasPlace)
 {
-    struct Case { qint32 top, left, weidth, height; const char *heading, *body; };
+    struct Case
+    {
+        qint32 top, left, weidth, height;
+        const char *heading, *body;
+    };
     const Case cases[] = {
         {0, 0, 3340, 2055, "width:221px; top: 70px; left:0px;", "width:222px; height:137px; top: 96px; left:0px;"},
         {1500, 3000, 3340, 2055, "width:221px; top: 170px; left:200px;",
@@ -176,7 +186,13 @@ protected:
 
 TEST_F(TextWindowFiles, BodyLoadsFromTextAndRtfFiles)
 {
-    struct Case { const char *name; QByteArray bytes; QString text; bool rich; };
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        QString text;
+        bool rich;
+    };
     const Case cases[] = {
         {"a.txt", QByteArray("one\r\ntwo"), "one\r\ntwo", false},
         {"lf.txt", QByteArray("one\ntwo\n"), "one\r\ntwo\r\n", false},

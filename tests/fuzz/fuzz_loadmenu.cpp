@@ -19,8 +19,8 @@ namespace {
 struct NoQuestions : MenuHost
 {
     bool confirmButtonRemoval() override { return true; }
-    void showSelectionPanels() override {}
-    void showButtonTools() override {}
+    void showSelectionPanels() override { }
+    void showButtonTools() override { }
 };
 
 QTemporaryDir *site = nullptr;
@@ -53,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // opened as existing items, others as new ones.
     menu.LoadMenu(2);
     menu.MaxMenu();
-    (void)SaveHTML_Menu(menu, {float(menu.Frame1.Left), float(menu.Frame1.Top), QStringLiteral("window"),
-                               QStringLiteral("White")});
+    (void)SaveHTML_Menu(
+        menu, {float(menu.Frame1.Left), float(menu.Frame1.Top), QStringLiteral("window"), QStringLiteral("White")});
 
     (void)readMenuPlace(textfile::decodeUtf16(bytes));
     return 0;

@@ -21,8 +21,8 @@ namespace {
 struct NoQuestions : MenuHost, SaveQuestions
 {
     bool confirmButtonRemoval() override { return true; }
-    void showSelectionPanels() override {}
-    void showButtonTools() override {}
+    void showSelectionPanels() override { }
+    void showButtonTools() override { }
     bool saveAsDraft(const QString &) override { return true; }
 };
 

@@ -15,7 +15,10 @@ using namespace gbtest;
 const QByteArray LoginLimit = cp("Слишком много неверных попыток входа. Попробуйте снова через 15 минут.");
 const QByteArray PostLimit = cp("Слишком много сообщений подряд. Подождите минуту и отправьте сообщение снова.");
 
-bool loggedIn(const GbServer::Response &r) { return r.body.contains(cp("Всего записей")); }
+bool loggedIn(const GbServer::Response &r)
+{
+    return r.body.contains(cp("Всего записей"));
+}
 
 QByteArray headerValue(const QByteArray &headers, const QByteArray &name)
 {
@@ -41,8 +44,9 @@ TEST_F(GbAdminTest, NoFileOfTheScriptServesItsContent)
     std::atomic<bool> done = false;
     std::atomic<int> leaks = 0;
     std::thread poller([&] {
-        const QByteArray names[] = {"passwd.php.tmp", "passwd.php.tmp.php", "gbdat.php.tmp", "gbdat.php.tmp.php",
-                                    "counter.php.tmp", "counter.php.tmp.php", "gblimits.php.tmp.php"};
+        const QByteArray names[] = {"passwd.php.tmp",      "passwd.php.tmp.php", "gbdat.php.tmp",
+                                    "gbdat.php.tmp.php",   "counter.php.tmp",    "counter.php.tmp.php",
+                                    "gblimits.php.tmp.php"};
         for (int round = 0; round < 2000 && !done; ++round) {
             for (const QByteArray &name : names) {
                 const QByteArray body = server->fetch(name).body;
@@ -116,9 +120,10 @@ TEST_F(GbAdminTest, ParallelGuessesCountToo)
     for (int t = 0; t < 12; ++t)
         threads.emplace_back([&, t] {
             Cookies cookies;
-            const QByteArray body =
-                server->post({{"a66", "a6"}, {"a67", "guess" + QByteArray::number(t)}}, &cookies, "GbTest/1.0",
-                             clientAt(30)).body;
+            const QByteArray body = server
+                                        ->post({{"a66", "a6"}, {"a67", "guess" + QByteArray::number(t)}}, &cookies,
+                                               "GbTest/1.0", clientAt(30))
+                                        .body;
             checked += body.contains(cp("НЕПРАВИЛЬНЫЙ ПАРОЛЬ !"));
             limited += body.contains(LoginLimit);
         });
@@ -228,8 +233,8 @@ TEST_F(GbServerTest, RecordsArePostedOnlyAndAtMostFiveAMinute)
         EXPECT_EQ(r.body.contains(PostLimit), i >= 5) << i;
     }
     EXPECT_EQ(s.records().size(), 5);
-    EXPECT_FALSE(s.post(recordFields("Другой", "Город", "Текст"), nullptr, "GbTest/1.0", clientAt(61))
-                     .body.contains(PostLimit));
+    EXPECT_FALSE(
+        s.post(recordFields("Другой", "Город", "Текст"), nullptr, "GbTest/1.0", clientAt(61)).body.contains(PostLimit));
     EXPECT_EQ(s.records().size(), 6);
 }
 
@@ -284,8 +289,8 @@ TEST_F(GbServerTest, AddressesWithLongAndCyrillicDomains)
     GbServer &s = serve();
     const QByteArray wrongEmail = cp("Ошибка! Вы неправильно заполнили адрес e-mail.");
     const QList<QPair<QString, bool>> cases = {
-        {"x@example.online", true}, {"x@пример.рф", true},       {"x@example.xn--p1ai", true},
-        {"x@example.c", false},     {"x@example.o2", false},      {"x@пример.рф\n", false},
+        {"x@example.online", true}, {"x@пример.рф", true},   {"x@example.xn--p1ai", true},
+        {"x@example.c", false},     {"x@example.o2", false}, {"x@пример.рф\n", false},
     };
     for (const auto &[email, accepted] : cases)
         EXPECT_EQ(!s.post(recordFields("Имя", "Город", "Текст", email)).body.contains(wrongEmail), accepted)

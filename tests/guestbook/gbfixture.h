@@ -26,8 +26,7 @@ inline QList<QByteArray> fieldsOf(const QByteArray &line)
 inline QByteArray recordLine(int number, const QByteArray &name)
 {
     return QByteArray::number(number) + "|127.0.0.1|" + cp("1-е января 2026г. 10:00") + '|' + name
-           + "|n@example.com|http://example.com|HomePage|" + cp("Москва") + "|text " + name
-           + "|n/a|agent||";
+           + "|n@example.com|http://example.com|HomePage|" + cp("Москва") + "|text " + name + "|n/a|agent||";
 }
 
 inline void writeRecords(GbServer &server, int count, int newest)

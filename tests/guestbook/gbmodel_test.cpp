@@ -23,15 +23,38 @@ TEST(GuestbookModel, DefaultsByName)
 {
     Guestbook gb;
     const QList<QPair<const char *, QString>> cases = {
-        {"GbLeft", "200"}, {"GbTop", "300"}, {"GbWidh", "590"}, {"GbCa1", "gb.php"},
-        {"GbCa2", "gbdat.php"}, {"GbCa3", "10"}, {"GbCa4", "4096"}, {"GbCa6", text(u"Администратор")},
-        {"GbCa7", ""}, {"GbCa8", "0"}, {"GbCa9", "1"}, {"GbCa10", "J4"}, {"GbCa11", text(u"Гостевая книга")},
-        {"GbCa12", "lemonchiffon"}, {"GbCa15", "eaeaea"}, {"GbCa17", "A5BE20"}, {"GbCa19", "FBF295"},
-        {"GbCa24", "red"}, {"GbCa25", "0"}, {"GbCw12", "13499135"}, {"GbCw13", "-2147483640"},
-        {"GbCw14", "16711680"}, {"GbCw15", "eaeaea"}, {"GbCw16", "a80000"}, {"GbCw17", "843712"},
-        {"GbCw24", "ff8800"}, {"GbLine1", text(u"Гостевая книга")}, {"GbLine2", text(u"Имя, название фирмы")},
-        {"GbLine3", text(u"Адрес веб-страницы (URL)")}, {"GbLine4", text(u"Название веб-страницы")},
-        {"GbLine5", text(u"Страна, город (адрес)")}, {"GbLine6", text(u"Сообщение")},
+        {"GbLeft", "200"},
+        {"GbTop", "300"},
+        {"GbWidh", "590"},
+        {"GbCa1", "gb.php"},
+        {"GbCa2", "gbdat.php"},
+        {"GbCa3", "10"},
+        {"GbCa4", "4096"},
+        {"GbCa6", text(u"Администратор")},
+        {"GbCa7", ""},
+        {"GbCa8", "0"},
+        {"GbCa9", "1"},
+        {"GbCa10", "J4"},
+        {"GbCa11", text(u"Гостевая книга")},
+        {"GbCa12", "lemonchiffon"},
+        {"GbCa15", "eaeaea"},
+        {"GbCa17", "A5BE20"},
+        {"GbCa19", "FBF295"},
+        {"GbCa24", "red"},
+        {"GbCa25", "0"},
+        {"GbCw12", "13499135"},
+        {"GbCw13", "-2147483640"},
+        {"GbCw14", "16711680"},
+        {"GbCw15", "eaeaea"},
+        {"GbCw16", "a80000"},
+        {"GbCw17", "843712"},
+        {"GbCw24", "ff8800"},
+        {"GbLine1", text(u"Гостевая книга")},
+        {"GbLine2", text(u"Имя, название фирмы")},
+        {"GbLine3", text(u"Адрес веб-страницы (URL)")},
+        {"GbLine4", text(u"Название веб-страницы")},
+        {"GbLine5", text(u"Страна, город (адрес)")},
+        {"GbLine6", text(u"Сообщение")},
     };
     for (const auto &[name, expected] : cases)
         EXPECT_EQ(gb.value(QString::fromLatin1(name)), expected) << name;
@@ -216,10 +239,15 @@ TEST(GuestbookPanel, WidthBoxAndSpinner)
 {
     GuestbookPanel panel;
     QSignalSpy chng(&panel, &GuestbookPanel::pGbChng);
-    struct Case { const char *typed; int width; const char *box; };
+    struct Case
+    {
+        const char *typed;
+        int width;
+        const char *box;
+    };
     const Case cases[] = {
         {"550", 550, "550"}, {"900", 550, "900"}, {"400", 550, "400"}, {"800", 550, "800"},
-        {"abc", 550, "550"}, {"", 550, "550"}, {"790", 790, "790"},
+        {"abc", 550, "550"}, {"", 550, "550"},    {"790", 790, "790"},
     };
     for (const Case &c : cases) {
         panel.widthBoxChanged(c.typed);

@@ -68,13 +68,11 @@ QByteArray cp(const QString &text)
     return textfile::toCp1251(text);
 }
 
-GbServer::Fields recordFields(const QString &name, const QString &city, const QString &message,
-                              const QString &email, const QString &url, const QString &pageName,
-                              const QString &icq)
+GbServer::Fields recordFields(const QString &name, const QString &city, const QString &message, const QString &email,
+                              const QString &url, const QString &pageName, const QString &icq)
 {
-    return {{"a66", "a2"},       {"a33", cp(name)}, {"a34", cp(email)}, {"a37", cp(city)},
-            {"a36", cp(pageName)}, {"a35", cp(url)}, {"a38", cp(message)}, {"a39", cp(icq)},
-            {"a70", cp("Отправить")}};
+    return {{"a66", "a2"},    {"a33", cp(name)},    {"a34", cp(email)}, {"a37", cp(city)},       {"a36", cp(pageName)},
+            {"a35", cp(url)}, {"a38", cp(message)}, {"a39", cp(icq)},   {"a70", cp("Отправить")}};
 }
 
 QByteArray fieldValue(const QByteArray &page, const QByteArray &name)
@@ -180,11 +178,11 @@ bool GbServer::start(int workers)
     m_php.setChildProcessModifier([] { ::setsid(); });
     m_php.setStandardOutputFile(m_dir.filePath("server.out"));
     m_php.setStandardErrorFile(m_dir.filePath("server.err"));
-    m_php.start("php", {"-d", "error_reporting=-1", "-d", "display_errors=0", "-d", "log_errors=1",
-                        "-d", "error_log=" + m_dir.filePath("php.log"), "-d",
-                        "session.save_path=" + m_dir.filePath("sessions"), "-d",
-                        "sendmail_path=cat >> " + m_dir.filePath("mail.txt"), "-S",
-                        QStringLiteral("127.0.0.1:%1").arg(m_port), "-t", folder()});
+    m_php.start("php",
+                {"-d", "error_reporting=-1", "-d", "display_errors=0", "-d", "log_errors=1", "-d",
+                 "error_log=" + m_dir.filePath("php.log"), "-d", "session.save_path=" + m_dir.filePath("sessions"),
+                 "-d", "sendmail_path=cat >> " + m_dir.filePath("mail.txt"), "-S",
+                 QStringLiteral("127.0.0.1:%1").arg(m_port), "-t", folder()});
     if (!m_php.waitForStarted(10000))
         return false;
     QElapsedTimer timer;
@@ -203,8 +201,7 @@ bool GbServer::start(int workers)
 GbServer::Response GbServer::get(const QByteArray &query, QMap<QByteArray, QByteArray> *cookies,
                                  const QByteArray &userAgent, const Client &client) const
 {
-    return request("GET", "/gb.php" + (query.isEmpty() ? QByteArray() : "?" + query), {}, cookies,
-                   userAgent, client);
+    return request("GET", "/gb.php" + (query.isEmpty() ? QByteArray() : "?" + query), {}, cookies, userAgent, client);
 }
 
 GbServer::Response GbServer::fetch(const QByteArray &path) const
@@ -224,9 +221,9 @@ GbServer::Response GbServer::post(const Fields &fields, QMap<QByteArray, QByteAr
     return request("POST", "/gb.php", body, cookies, userAgent, client);
 }
 
-GbServer::Response GbServer::request(const QByteArray &method, const QByteArray &target,
-                                     const QByteArray &body, QMap<QByteArray, QByteArray> *cookies,
-                                     const QByteArray &userAgent, const Client &client) const
+GbServer::Response GbServer::request(const QByteArray &method, const QByteArray &target, const QByteArray &body,
+                                     QMap<QByteArray, QByteArray> *cookies, const QByteArray &userAgent,
+                                     const Client &client) const
 {
     QByteArray head = method + ' ' + target + " HTTP/1.0\r\nHost: 127.0.0.1:" + QByteArray::number(m_port)
                       + "\r\nUser-Agent: " + userAgent + "\r\nConnection: close\r\n" + client.headers;
@@ -237,8 +234,8 @@ GbServer::Response GbServer::request(const QByteArray &method, const QByteArray 
         head += "Cookie: " + parts.join("; ") + "\r\n";
     }
     if (method == "POST")
-        head += "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
-                + QByteArray::number(body.size()) + "\r\n";
+        head += "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " + QByteArray::number(body.size())
+                + "\r\n";
     Response response;
     const int fd = connectTo(m_port, client.address);
     if (fd < 0)

@@ -69,8 +69,7 @@ public:
 
 private:
     Response request(const QByteArray &method, const QByteArray &target, const QByteArray &body,
-                     QMap<QByteArray, QByteArray> *cookies, const QByteArray &userAgent,
-                     const Client &client) const;
+                     QMap<QByteArray, QByteArray> *cookies, const QByteArray &userAgent, const Client &client) const;
 
     QTemporaryDir m_dir;
     QString m_dataFile;
@@ -82,8 +81,8 @@ private:
 QByteArray cp(const QString &text);
 // A new record as the form on the page posts it.
 GbServer::Fields recordFields(const QString &name, const QString &city, const QString &message,
-                              const QString &email = {}, const QString &url = {},
-                              const QString &pageName = {}, const QString &icq = {});
+                              const QString &email = {}, const QString &url = {}, const QString &pageName = {},
+                              const QString &icq = {});
 // The value of a hidden or text field in a page ("name=a68 value=\"...\"").
 QByteArray fieldValue(const QByteArray &page, const QByteArray &name);
 // Fails the test with the output when `php -l` finds a syntax error.

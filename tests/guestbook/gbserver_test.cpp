@@ -15,10 +15,18 @@ using namespace std::literals;
 // Texts of the page that go into the scripts: each must stay a plain string
 // of PHP, never code, whatever the conversion to Windows-1251 makes of it.
 const std::u16string_view HostileTexts[] = {
-    u"Книга＇.print(＇X＇).＇"sv,      u"Адм＂.print(＂Y＂).＂"sv, u"Книга ＇Уют＇"sv,
-    u"＄a1 ＄{a2} {＄a3}"sv,           u"＼＇ ＼＂ ＼＼ ＼"sv,     u"Книга 'отзывов' \\ \"$x\" {$a1} ${a2}"sv,
-    u"конец\\"sv,                     u"строка\nещё\r\nи ещё"sv, u"?> <?php print('Z'); ?>"sv,
-    u"нуль\0байт"sv,                   u"'.print('W').'"sv,       u"\".print(\"V\").\""sv,
+    u"Книга＇.print(＇X＇).＇"sv,
+    u"Адм＂.print(＂Y＂).＂"sv,
+    u"Книга ＇Уют＇"sv,
+    u"＄a1 ＄{a2} {＄a3}"sv,
+    u"＼＇ ＼＂ ＼＼ ＼"sv,
+    u"Книга 'отзывов' \\ \"$x\" {$a1} ${a2}"sv,
+    u"конец\\"sv,
+    u"строка\nещё\r\nи ещё"sv,
+    u"?> <?php print('Z'); ?>"sv,
+    u"нуль\0байт"sv,
+    u"'.print('W').'"sv,
+    u"\".print(\"V\").\""sv,
 };
 
 TEST_F(GbServerTest, PageTextsStayDataInEveryGeneratedFile)
@@ -47,8 +55,7 @@ TEST_F(GbServerTest, NewRecordIsCleanedAndStored)
 {
     GbServer &s = serve();
     const auto r = s.post(recordFields("  Петя@mail|x$y#z [a][b] {c}{d} <b>\"'&\\\\  ", "Москва",
-                                       "Строка1\r\nСтрока2 <i>", "a.b-c_d@Mail.Example.RU", "",
-                                       "", "123-456-789 012"));
+                                       "Строка1\r\nСтрока2 <i>", "a.b-c_d@Mail.Example.RU", "", "", "123-456-789 012"));
     EXPECT_EQ(r.status, 200);
     EXPECT_TRUE(r.body.contains(cp("Ваше сообщение:"))) << r.body.constData();
     EXPECT_TRUE(r.body.contains(cp(" передано ! ")));
@@ -59,10 +66,10 @@ TEST_F(GbServerTest, NewRecordIsCleanedAndStored)
     ASSERT_EQ(f.size(), 13);
     EXPECT_EQ(f[0], "1");
     EXPECT_EQ(f[1], "127.0.0.1");
-    EXPECT_TRUE(QRegularExpression(QString::fromUtf16(
-                                       u"^\\d{1,2}-е (января|февраля|марта|апреля|мая|июня|июля|августа|"
-                                       u"сентября|октября|ноября|декабря) \\d{4}г\\. \\d\\d:\\d\\d$"))
-                    .match(textfile::fromCp1251(f[2])).hasMatch())
+    EXPECT_TRUE(QRegularExpression(QString::fromUtf16(u"^\\d{1,2}-е (января|февраля|марта|апреля|мая|июня|июля|августа|"
+                                                      u"сентября|октября|ноября|декабря) \\d{4}г\\. \\d\\d:\\d\\d$"))
+                    .match(textfile::fromCp1251(f[2]))
+                    .hasMatch())
         << f[2].constData();
     EXPECT_EQ(f[3], cp("ПетяamailIxSy№z /aXb/ /cXd/ &lt;b&gt;&quot;&#039;&amp;\\"));
     EXPECT_EQ(f[4], "a.b-c_d@Mail.Example.RU");
@@ -80,7 +87,11 @@ TEST_F(GbServerTest, NewRecordIsCleanedAndStored)
 TEST_F(GbServerTest, AddressesNumbersAndLengths)
 {
     GbServer &s = serve();
-    struct Case { QString url, icq; QByteArray storedUrl, storedIcq; };
+    struct Case
+    {
+        QString url, icq;
+        QByteArray storedUrl, storedIcq;
+    };
     const Case cases[] = {
         {"example.com", "", "http://example.com", "n/a"},
         {"https://example.com/a", "abc", "https://example.com/a", "n/a"},
@@ -150,8 +161,7 @@ TEST_F(GbServerTest, PagingLinks)
     EXPECT_TRUE(first.contains("name16<"));
     EXPECT_FALSE(first.contains("name15<"));
     EXPECT_TRUE(first.contains("href=\"gb.php?a26=10&amp;a28=25\"><img src=\"next.gif\""));
-    EXPECT_TRUE(first.contains("href=\"gb.php?a26=20&amp;a28=25\"><img src=\"last.gif\" alt=\""
-                               + cp("Последняя")));
+    EXPECT_TRUE(first.contains("href=\"gb.php?a26=20&amp;a28=25\"><img src=\"last.gif\" alt=\"" + cp("Последняя")));
     EXPECT_TRUE(first.contains(cp("alt=\"Следующие 10\"")));
     EXPECT_FALSE(first.contains("first.gif"));
 
@@ -188,8 +198,8 @@ TEST_F(GbServerTest, ParallelPostsLoseNothing)
     for (int t = 0; t < 10; ++t)
         threads.emplace_back([&s, t] {
             for (int i = 0; i < 5; ++i)
-                s.post(recordFields(QStringLiteral("Поток %1 запись %2").arg(t).arg(i), "Город", "Текст"),
-                       nullptr, "GbTest/1.0", clientAt(10 + t));
+                s.post(recordFields(QStringLiteral("Поток %1 запись %2").arg(t).arg(i), "Город", "Текст"), nullptr,
+                       "GbTest/1.0", clientAt(10 + t));
         });
     for (std::thread &t : threads)
         t.join();
@@ -221,7 +231,9 @@ TEST_F(GbServerTest, MailInKoi8WithCleanHeaders)
     EXPECT_TRUE(mail.contains("Reply-To: ivan@example.com"));
     // The sender is the guestbook's title in encoded words, with the administrator's address.
     EXPECT_TRUE(QRegularExpression("\nFrom: (=\\?KOI8-R\\?B\\?[A-Za-z0-9+/=]+\\?=\\s+)+<admin@example.com>\r?\n")
-                    .match(QString::fromLatin1(mail)).hasMatch()) << mail.constData();
+                    .match(QString::fromLatin1(mail))
+                    .hasMatch())
+        << mail.constData();
     for (const QRegularExpressionMatch &word :
          QRegularExpression("=\\?[^?]+\\?B\\?[^?]*\\?=").globalMatch(QString::fromLatin1(mail)))
         EXPECT_LE(word.capturedLength(), 75) << "an encoded word is at most 75 characters long";
@@ -238,7 +250,6 @@ TEST_F(GbServerTest, MailInKoi8WithCleanHeaders)
 }
 
 // ---- administrator
-
 
 TEST_F(GbAdminTest, NobodyLogsInWhileNoPasswordIsSet)
 {
@@ -305,12 +316,21 @@ TEST_F(GbAdminTest, LoginThenDeleteAndCommentWithTheToken)
     EXPECT_EQ(fieldsOf(lines[1])[0], "1");
 
     // Comment: the administrator's form sends every field back as it shows it.
-    const GbServer::Fields comment = {
-        {"a66", "a8"}, {"a68", token}, {"a30", "3"}, {"a31", "127.0.0.1"},
-        {"a32", cp("1-е января 2026г. 10:00")}, {"a33", cp("Имя & <друг>")}, {"a34", "n@example.com"},
-        {"a35", "http://example.com"}, {"a36", "HomePage"}, {"a37", cp("Москва")},
-        {"a38", cp("text\r\nвторая")}, {"a39", "n/a"}, {"a40", "agent"},
-        {"a41", cp("Спасибо #1\r\n<?php echo 1; ?>|")}, {"a70", cp("Добавить комментарий")}};
+    const GbServer::Fields comment = {{"a66", "a8"},
+                                      {"a68", token},
+                                      {"a30", "3"},
+                                      {"a31", "127.0.0.1"},
+                                      {"a32", cp("1-е января 2026г. 10:00")},
+                                      {"a33", cp("Имя & <друг>")},
+                                      {"a34", "n@example.com"},
+                                      {"a35", "http://example.com"},
+                                      {"a36", "HomePage"},
+                                      {"a37", cp("Москва")},
+                                      {"a38", cp("text\r\nвторая")},
+                                      {"a39", "n/a"},
+                                      {"a40", "agent"},
+                                      {"a41", cp("Спасибо #1\r\n<?php echo 1; ?>|")},
+                                      {"a70", cp("Добавить комментарий")}};
     const QByteArray done = server->post(comment, &cookies).body;
     EXPECT_TRUE(done.contains(cp("Комментарий администратора:")));
     EXPECT_TRUE(done.contains(cp(" передан !")));
@@ -353,8 +373,9 @@ TEST_F(GbAdminTest, PasswordChange)
     const QByteArray token = fieldValue(form, "a68");
     ASSERT_FALSE(token.isEmpty());
     auto change = [&](const char *old, const char *fresh, const char *again, const QByteArray &tok) {
-        return server->post({{"a66", "a7"}, {"a42", "ok"}, {"a68", tok}, {"a72", old}, {"a73", fresh},
-                             {"a74", again}}, &cookies).body;
+        return server
+            ->post({{"a66", "a7"}, {"a42", "ok"}, {"a68", tok}, {"a72", old}, {"a73", fresh}, {"a74", again}}, &cookies)
+            .body;
     };
     const QList<std::tuple<const char *, const char *, const char *, QString>> errors = {
         {"wrong", "new1", "new1", "Неверно введён старый пароль."},
@@ -429,8 +450,8 @@ TEST_F(GbAdminTest, NoHashInAnyPageOrAddress)
     ASSERT_TRUE(hash.startsWith("$2y$"));
     Cookies cookies;
     QList<GbServer::Response> pages;
-    pages << login("secret", &cookies) << server->get("a66=a6&a26=0", &cookies)
-          << server->get("a66=a7", &cookies) << server->get("", &cookies) << server->get("a66=a5", &cookies);
+    pages << login("secret", &cookies) << server->get("a66=a6&a26=0", &cookies) << server->get("a66=a7", &cookies)
+          << server->get("", &cookies) << server->get("a66=a5", &cookies);
     for (const GbServer::Response &page : pages) {
         EXPECT_FALSE(page.body.contains(hash));
         EXPECT_FALSE(page.body.contains("$2y$"));

@@ -52,9 +52,9 @@ const char *const Payloads[] = {
 };
 
 // Tags and attributes the script itself writes.
-const QSet<QByteArray> OwnTags = {"html", "head", "meta", "title", "body", "style", "a", "img",
-                                  "font", "b", "br", "table", "tr", "td", "div", "center", "form",
-                                  "input", "textarea", "hr", "p"};
+const QSet<QByteArray> OwnTags = {"html", "head",   "meta", "title", "body",     "style", "a",
+                                  "img",  "font",   "b",    "br",    "table",    "tr",    "td",
+                                  "div",  "center", "form", "input", "textarea", "hr",    "p"};
 const QSet<QByteArray> OwnHandlers = {"onkeypress", "onclick"};
 
 // Numeric and the basic named entities decoded, as a browser reads an attribute.
@@ -202,7 +202,7 @@ TEST(GbXss, PayloadsInEveryFieldStayText)
     for (const char *payload : Payloads) {
         const QByteArray p(payload);
         GbServer::Fields fields = {{"a66", "a2"}, {"a33", p}, {"a34", "x@example.com"}, {"a35", p},
-                                   {"a36", p},    {"a37", p}, {"a38", p + "\r\n" + p}, {"a39", p},
+                                   {"a36", p},    {"a37", p}, {"a38", p + "\r\n" + p},  {"a39", p},
                                    {"a70", p}};
         // Each address may post five records a minute.
         expectClean(server.post(fields, nullptr, p.left(60).replace('\n', ' '), clientAt(10 + n / 5)).body,
@@ -225,8 +225,8 @@ TEST(GbXss, PayloadsInEveryFieldStayText)
     int number = n;
     for (const char *payload : Payloads) {
         const QByteArray p(payload);
-        GbServer::Fields fields = {{"a66", "a8"}, {"a68", token}, {"a30", QByteArray::number(number--)},
-                                   {"a70", cp("Добавить комментарий")}};
+        GbServer::Fields fields = {
+            {"a66", "a8"}, {"a68", token}, {"a30", QByteArray::number(number--)}, {"a70", cp("Добавить комментарий")}};
         for (const char *name : {"a31", "a32", "a33", "a34", "a35", "a36", "a37", "a38", "a39", "a40", "a41"})
             fields.append({name, p});
         expectClean(server.post(fields, &cookies).body, "comment confirmation");

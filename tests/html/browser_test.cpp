@@ -15,12 +15,11 @@ namespace {
 
 // Appended to a copy of the page: lists every absolutely positioned box with
 // its tag and its place in the rendered page, and the page's visible text.
-const char Probe[] =
-    "<script>var r=[];document.querySelectorAll('*').forEach(function(e){"
-    "if(getComputedStyle(e).position=='absolute'){var b=e.getBoundingClientRect();"
-    "r.push(e.tagName+' '+Math.round(b.left)+' '+Math.round(b.top));}});"
-    "var p=document.createElement('pre');p.id='probe';p.textContent=r.join(';');"
-    "document.body.appendChild(p);</script>";
+const char Probe[] = "<script>var r=[];document.querySelectorAll('*').forEach(function(e){"
+                     "if(getComputedStyle(e).position=='absolute'){var b=e.getBoundingClientRect();"
+                     "r.push(e.tagName+' '+Math.round(b.left)+' '+Math.round(b.top));}});"
+                     "var p=document.createElement('pre');p.id='probe';p.textContent=r.join(';');"
+                     "document.body.appendChild(p);</script>";
 
 struct Box
 {
@@ -48,8 +47,8 @@ QList<Box> placedBoxes(const QString &markup)
         const QString style = m.captured(2);
         if (!style.contains("position: absolute") && !style.contains("position:absolute"))
             continue;
-        boxes.append({m.captured(1).toUpper(), left.match(style).captured(1).toInt(),
-                      top.match(style).captured(1).toInt()});
+        boxes.append(
+            {m.captured(1).toUpper(), left.match(style).captured(1).toInt(), top.match(style).captured(1).toInt()});
     }
     return boxes;
 }
@@ -65,16 +64,19 @@ QList<Box> probedBoxes(const QString &dom)
     return boxes;
 }
 
-QString chromium() { return QStandardPaths::findExecutable("chromium"); }
+QString chromium()
+{
+    return QStandardPaths::findExecutable("chromium");
+}
 
 QString dumpDom(const QString &file)
 {
     QTemporaryDir profile;
     QProcess browser;
-    browser.start(chromium(), {"--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
-                               "--disable-component-update", "--disable-sync", "--no-first-run",
-                               "--user-data-dir=" + profile.path(), "--dump-dom",
-                               QUrl::fromLocalFile(file).toString()});
+    browser.start(chromium(),
+                  {"--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
+                   "--disable-component-update", "--disable-sync", "--no-first-run",
+                   "--user-data-dir=" + profile.path(), "--dump-dom", QUrl::fromLocalFile(file).toString()});
     browser.waitForFinished(120000);
     return QString::fromUtf8(browser.readAllStandardOutput());
 }
@@ -223,11 +225,11 @@ TEST(PagesInBrowser, ScreenshotsWhenAsked)
     for (int number : {1, 2, 3}) {
         QTemporaryDir profile;
         const QString shot = folder + QString("/page%1.png").arg(number);
-        QProcess::execute(chromium(), {"--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
-                                       "--disable-component-update", "--disable-sync", "--no-first-run",
-                                       "--user-data-dir=" + profile.path(), "--screenshot=" + shot,
-                                       "--window-size=1024,768",
-                                       QUrl::fromLocalFile(site.paths().htmlFile(number)).toString()});
+        QProcess::execute(chromium(),
+                          {"--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
+                           "--disable-component-update", "--disable-sync", "--no-first-run",
+                           "--user-data-dir=" + profile.path(), "--screenshot=" + shot, "--window-size=1024,768",
+                           QUrl::fromLocalFile(site.paths().htmlFile(number)).toString()});
         EXPECT_TRUE(QFileInfo::exists(shot));
     }
 }

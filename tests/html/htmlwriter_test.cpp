@@ -42,15 +42,17 @@ TEST(HtmlHead, KeywordsJoinedByBlanksWithEmptyFieldsKept)
 TEST(HtmlHead, SevenLinesWithTitleAndKeywordsAsTypedText)
 {
     const QStringList lines = headText("<b>Цены & \"скидки\"</b>", {"a", "", "b", "", "", ""}).split("\r\n");
-    EXPECT_EQ(lines, (QStringList{
-                         "<HTML><HEAD><meta charset=windows-1251>",
-                         "<TITLE>&lt;b&gt;Цены &amp; &quot;скидки&quot;&lt;/b&gt;</TITLE><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html\">",
-                         "<META NAME=\"Keywords\" CONTENT=\"a  b\">",
-                         "<META NAME=\"Generator\" CONTENT=\"Velorin by KorvanaUA\"><META HTTP-EQUIV=\"Refresh\" CONTENT=\"600\">",
-                         "<META HTTP-EQUIV=\"LANG\" CONTENT=\"Russian\">",
-                         "",
-                         "</HEAD>",
-                     }));
+    EXPECT_EQ(
+        lines,
+        (QStringList{
+            "<HTML><HEAD><meta charset=windows-1251>",
+            "<TITLE>&lt;b&gt;Цены &amp; &quot;скидки&quot;&lt;/b&gt;</TITLE><META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html\">",
+            "<META NAME=\"Keywords\" CONTENT=\"a  b\">",
+            "<META NAME=\"Generator\" CONTENT=\"Velorin by KorvanaUA\"><META HTTP-EQUIV=\"Refresh\" CONTENT=\"600\">",
+            "<META HTTP-EQUIV=\"LANG\" CONTENT=\"Russian\">",
+            "",
+            "</HEAD>",
+        }));
 }
 
 // Title and keywords that try to leave their place in the head, typed or as
@@ -160,7 +162,8 @@ TEST_F(EveryKind, ElementsGetTheirPlaceAndTheirPublishedPictures)
     EXPECT_EQ(d.Fotos.at(1)->WEB_bgColor, "Yellow");
     EXPECT_EQ(d.TxtBoxes.at(2)->WEB_bgColor, "Yellow");
     // The picture stands one pixel lower than text pieces: 1234 twips are 82 px.
-    EXPECT_TRUE(d.JPics.at(3)->B_HTML().contains("<img src=\"Pic3.2\" border=\"0\" style=\"position: absolute; top: 153px;"))
+    EXPECT_TRUE(
+        d.JPics.at(3)->B_HTML().contains("<img src=\"Pic3.2\" border=\"0\" style=\"position: absolute; top: 153px;"))
         << d.JPics.at(3)->B_HTML().toStdString();
 }
 

@@ -21,11 +21,13 @@ TEST(SaveSite, PageDescriptionIsCheckedFirstTitleBeforeKeyword)
     SiteSave result = saveSite(page.doc, questions);  // title and keyword both empty
     EXPECT_EQ(result.outcome, SiteSave::Outcome::Refused);
     EXPECT_TRUE(result.describePage);
-    EXPECT_EQ(result.message, QString::fromUtf16(htmltexts::NoTitle) + "\r\nНа панели инструментов заполните текстовые окна");
+    EXPECT_EQ(result.message,
+              QString::fromUtf16(htmltexts::NoTitle) + "\r\nНа панели инструментов заполните текстовые окна");
 
     page.doc.PageTitle = "Заголовок";
     result = saveSite(page.doc, questions);
-    EXPECT_EQ(result.message, QString::fromUtf16(htmltexts::NoKeyword) + "\r\nНа панели инструментов заполните текстовые окна");
+    EXPECT_EQ(result.message,
+              QString::fromUtf16(htmltexts::NoKeyword) + "\r\nНа панели инструментов заполните текстовые окна");
 
     page.doc.PageKeyW[0] = "ключ";
     page.doc.menu.pageNameChanged("");

@@ -226,7 +226,10 @@ TEST(SiteBuildPictures, UnreadablePictureMakesADraftAndKeepsItsLine)
     site.writeBytes("pics/fake.jpg", "not a picture at all");
     // A BMP header that declares 40000 by 40000 pixels.
     QByteArray bmp("BM");
-    const auto le32 = [&bmp](quint32 v) { for (int i = 0; i < 4; ++i) bmp += char((v >> (8 * i)) & 0xFF); };
+    const auto le32 = [&bmp](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            bmp += char((v >> (8 * i)) & 0xFF);
+    };
     for (quint32 v : {54 + 3 * 40000u * 40000u, 0u, 54u, 40u, 40000u, 40000u})
         le32(v);
     bmp += QByteArray("\x01\x00\x18\x00", 4);
@@ -236,8 +239,9 @@ TEST(SiteBuildPictures, UnreadablePictureMakesADraftAndKeepsItsLine)
     QDir().mkpath(site.path("pics/folder.jpg"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(site.path("pics/fifo.jpg")).constData(), 0644), 0);
 
-    for (const QString &path : {site.path("pics/truncated.jpg"), site.path("pics/fake.jpg"), site.path("pics/huge.bmp"),
-                                site.path("pics/folder.jpg"), QStringLiteral("/dev/zero"), site.path("pics/fifo.jpg")}) {
+    for (const QString &path :
+         {site.path("pics/truncated.jpg"), site.path("pics/fake.jpg"), site.path("pics/huge.bmp"),
+          site.path("pics/folder.jpg"), QStringLiteral("/dev/zero"), site.path("pics/fifo.jpg")}) {
         SCOPED_TRACE(path.toStdString());
         textfile::removeFile(site.paths().pageFile(1));
         textfile::removeFile(site.paths().menuFile());

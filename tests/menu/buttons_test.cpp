@@ -21,9 +21,15 @@
 
 namespace {
 
-QString shippedFolder() { return TestSite::buildDir() + "/Buttons"; }
+QString shippedFolder()
+{
+    return TestSite::buildDir() + "/Buttons";
+}
 
-QStringList shippedNames() { return QDir(shippedFolder()).entryList(QDir::Files, QDir::Name); }
+QStringList shippedNames()
+{
+    return QDir(shippedFolder()).entryList(QDir::Files, QDir::Name);
+}
 
 QImage readGif(const QString &path)
 {
@@ -131,7 +137,7 @@ TEST(ButtonPictures, TheButtonPanelListsEveryShippedFile)
 // Short page names, as a site's menu holds them.
 QString pageName(int page)
 {
-    static const QStringList names = {"Главная", "О нас", "Фото", "Цены", "Новости",
+    static const QStringList names = {"Главная",  "О нас",  "Фото",   "Цены",   "Новости",
                                       "Контакты", "Отзывы", "Услуги", "Друзья", "Блог"};
     return names.value(page - 1, "Стр. " + QString::number(page));
 }

@@ -43,8 +43,7 @@ TEST(LinkBreak, BreaksNamesIntoLinesOfAtMostTheLineLength)
 TEST(LinkBreak, HtmlTextJoinsEscapedLinesWithBreaks)
 {
     EXPECT_EQ(linkbreak::htmlText({u"Главная "_s, u"страница"_s}), u"Главная <br>страница"_s);
-    EXPECT_EQ(linkbreak::htmlText({u"R&D <x>"_s, u"\"Q\""_s}),
-              u"R&amp;D &lt;x&gt;<br>&quot;Q&quot;"_s);
+    EXPECT_EQ(linkbreak::htmlText({u"R&D <x>"_s, u"\"Q\""_s}), u"R&amp;D &lt;x&gt;<br>&quot;Q&quot;"_s);
 }
 
 TEST(LinkBreak, CollapsesRunsOfBlanks)

@@ -185,9 +185,8 @@ TEST(MenuFile, SaveThenLoadThenSaveGivesTheSameBytes)
     ASSERT_GE(caption.size(), 2);
     EXPECT_EQ(lines.mid(record + 15, caption.size()), caption);
     EXPECT_EQ(lines[record + 15 + caption.size()], End);
-    EXPECT_EQ(lines.mid(0, 8),
-              (QStringList{Sep, u"Frame1"_s, u"Tahoma"_s, u"True"_s, u"False"_s, u"Tahoma"_s,
-                           u"9.75"_s, u"-2147483640"_s}));
+    EXPECT_EQ(lines.mid(0, 8), (QStringList{Sep, u"Frame1"_s, u"Tahoma"_s, u"True"_s, u"False"_s, u"Tahoma"_s,
+                                            u"9.75"_s, u"-2147483640"_s}));
     MenuModel reread(site.paths(), host);
     reread.LoadMenu(3);
     EXPECT_EQ(reread.LbLinks[2].Caption, menu.LbLinks[2].Caption);
@@ -199,12 +198,12 @@ TEST(MenuFile, RecordsFollowTheControlOrderWithFrameFirst)
     TestSite site;
     // Items stored 3, 1 stay in that order, and the new page's item comes last.
     site.writeUtf16(u"TLS/Mnu"_s,
-                    {u"junk"_s, Sep, u"LbLinks"_s, u"3"_s, u"C"_s, u"True"_s, u"0"_s, u"False"_s,
-                     u"False"_s, u"Arial"_s, u"10"_s, u"0"_s, u"195"_s, u"250"_s, u"540"_s,
-                     u"300"_s, u"1"_s, u"C"_s, u"1500"_s, u"C"_s, End, QString(), Sep, u"Other"_s,
-                     u"x"_s, Sep, u"LbLinks"_s, u"1"_s, u"A"_s, u"True"_s, u"0"_s, u"False"_s,
-                     u"False"_s, u"Arial"_s, u"10"_s, u"0"_s, u"195"_s, u"250"_s, u"240"_s,
-                     u"300"_s, u"1"_s, u"A"_s, u"1000"_s, u"A"_s, End, QString()});
+                    {u"junk"_s,  Sep,        u"LbLinks"_s, u"3"_s, u"C"_s,   u"True"_s, u"0"_s,   u"False"_s,
+                     u"False"_s, u"Arial"_s, u"10"_s,      u"0"_s, u"195"_s, u"250"_s,  u"540"_s, u"300"_s,
+                     u"1"_s,     u"C"_s,     u"1500"_s,    u"C"_s, End,      QString(), Sep,      u"Other"_s,
+                     u"x"_s,     Sep,        u"LbLinks"_s, u"1"_s, u"A"_s,   u"True"_s, u"0"_s,   u"False"_s,
+                     u"False"_s, u"Arial"_s, u"10"_s,      u"0"_s, u"195"_s, u"250"_s,  u"240"_s, u"300"_s,
+                     u"1"_s,     u"A"_s,     u"1000"_s,    u"A"_s, End,      QString()});
     ScriptedHost host;
     MenuModel menu(site.paths(), host);
     ASSERT_EQ(menu.LoadMenu(4), QString());
@@ -228,23 +227,22 @@ struct DamageCase
 
 TEST(MenuFile, ADamagedFileKeepsWhatWasReadAndSaysSo)
 {
-    const QStringList good = {Sep, u"LbLinks"_s, u"1"_s, u"Главная"_s, u"True"_s, u"0"_s,
-                              u"False"_s, u"False"_s, u"Arial"_s, u"10"_s, u"0"_s, u"195"_s,
-                              u"250"_s, u"240"_s, u"300"_s, u"1"_s, u"Главная"_s, u"1000"_s,
-                              u"Главная"_s, End, QString()};
+    const QStringList good = {Sep,        u"LbLinks"_s, u"1"_s,       u"Главная"_s, u"True"_s,    u"0"_s,   u"False"_s,
+                              u"False"_s, u"Arial"_s,   u"10"_s,      u"0"_s,       u"195"_s,     u"250"_s, u"240"_s,
+                              u"300"_s,   u"1"_s,       u"Главная"_s, u"1000"_s,    u"Главная"_s, End,      QString()};
     const DamageCase cases[] = {
         {"page number not a number", {Sep, u"LbLinks"_s, u"два"_s, u"B"_s}},
         {"page number beyond 16 bits", {Sep, u"LbLinks"_s, u"70000"_s, u"B"_s}},
         {"page number met twice", {Sep, u"LbLinks"_s, u"1"_s, u"B"_s}},
-        {"height not a number", {Sep, u"LbLinks"_s, u"2"_s, u"B"_s, u"True"_s, u"0"_s,
-                                 u"False"_s, u"False"_s, u"Arial"_s, u"10"_s, u"0"_s, u"high"_s}},
-        {"file ends inside a caption", {Sep, u"LbLinks"_s, u"2"_s, u"B"_s, u"True"_s, u"0"_s,
-                                        u"False"_s, u"False"_s, u"Arial"_s, u"10"_s, u"0"_s,
-                                        u"195"_s, u"250"_s, u"540"_s, u"300"_s, u"1"_s, u"B"_s,
-                                        u"1500"_s, u"B"_s}},
+        {"height not a number",
+         {Sep, u"LbLinks"_s, u"2"_s, u"B"_s, u"True"_s, u"0"_s, u"False"_s, u"False"_s, u"Arial"_s, u"10"_s, u"0"_s,
+          u"high"_s}},
+        {"file ends inside a caption",
+         {Sep, u"LbLinks"_s, u"2"_s, u"B"_s, u"True"_s, u"0"_s, u"False"_s, u"False"_s, u"Arial"_s, u"10"_s, u"0"_s,
+          u"195"_s, u"250"_s, u"540"_s, u"300"_s, u"1"_s, u"B"_s, u"1500"_s, u"B"_s}},
         {"file ends inside a button", {Sep, u"BtnLinks"_s, u"2"_s, u"0"_s}},
-        {"frame size not a number", {Sep, u"Frame1"_s, u"Arial"_s, u"False"_s, u"False"_s,
-                                     u"Arial"_s, u"big"_s, u"0"_s}},
+        {"frame size not a number",
+         {Sep, u"Frame1"_s, u"Arial"_s, u"False"_s, u"False"_s, u"Arial"_s, u"big"_s, u"0"_s}},
     };
     for (const DamageCase &c : cases) {
         TestSite site;
@@ -310,9 +308,27 @@ namespace {
 
 QStringList linkRecord(int page, const QString &name)
 {
-    return {Sep, u"LbLinks"_s, QString::number(page), name, u"True"_s, u"0"_s, u"False"_s,
-            u"False"_s, u"Arial"_s, u"10"_s, u"0"_s, u"195"_s, u"250"_s,
-            QString::number(page * 300), u"300"_s, u"1"_s, name, u"1500"_s, name, End, QString()};
+    return {Sep,
+            u"LbLinks"_s,
+            QString::number(page),
+            name,
+            u"True"_s,
+            u"0"_s,
+            u"False"_s,
+            u"False"_s,
+            u"Arial"_s,
+            u"10"_s,
+            u"0"_s,
+            u"195"_s,
+            u"250"_s,
+            QString::number(page * 300),
+            u"300"_s,
+            u"1"_s,
+            name,
+            u"1500"_s,
+            name,
+            End,
+            QString()};
 }
 
 QByteArray utf16(const QStringList &lines, bool bigEndian, bool mark)
@@ -364,8 +380,8 @@ TEST(MenuFile, SizesNoPanelCanMakeAreDamage)
     QStringList bigFont = linkRecord(2, u"Цены"_s);
     bigFont[9] = u"400"_s;  // the link's font size
     const QStringList frame = {Sep, u"Frame1"_s, u"Arial"_s, u"False"_s, u"False"_s, u"Arial"_s, u"90"_s, u"0"_s};
-    const QStringList wideButton = {Sep, u"BtnLinks"_s, u"2"_s, u"0"_s, u"0"_s, u"300"_s, u"250"_s,
-                                    u"Btn.2"_s, u"540"_s, u"300000"_s};
+    const QStringList wideButton = {Sep,      u"BtnLinks"_s, u"2"_s,     u"0"_s,   u"0"_s,
+                                    u"300"_s, u"250"_s,      u"Btn.2"_s, u"540"_s, u"300000"_s};
     for (const QStringList &tail : {bigFont, frame, wideButton}) {
         TestSite site;
         site.writeUtf16(u"TLS/Mnu"_s, linkRecord(1, u"Главная"_s) + tail);

@@ -20,8 +20,7 @@ void buildMenu(const TestSite &site, MenuModel &menu, const QList<QPair<int, QSt
         menu.pageNameChanged(name);
         menu.MaxMenu();
         ASSERT_EQ(menu.SaveMenu(), QString());
-        site.writeUtf16(u"TLS/UsFrm"_s + QString::number(page),
-                        pageFileLines(u"White"_s, 300, 600, u"LemonChiffon"_s));
+        site.writeUtf16(u"TLS/UsFrm"_s + QString::number(page), pageFileLines(u"White"_s, 300, 600, u"LemonChiffon"_s));
     }
 }
 
@@ -48,11 +47,12 @@ TEST(MenuHtml, FrameAndLinkStandWhereThePageFileAndTheItemSay)
     menu.Frame1.Width = 1500;
     menu.Frame1.Height = 900;
 
-    EXPECT_EQ(SaveHTML_Menu(menu, {300, 600, u"LemonChiffon"_s, u"White"_s}),
-              textfile::toCp1251(u"<table border=\"0\" bgcolor=LemonChiffon  style=\" position: absolute; width:100px; "
-              "height: 60px; left: 20px; top:110px \"><tr><td></td></tr></table>"
-              "<a href=\"3.html\" style=\" position: absolute; top:126px; left:36px; font-size: 100%; "
-              "color: #FF0000; font-family:Arial; font-weight: bold  \">Цены </a>"_s));
+    EXPECT_EQ(
+        SaveHTML_Menu(menu, {300, 600, u"LemonChiffon"_s, u"White"_s}),
+        textfile::toCp1251(u"<table border=\"0\" bgcolor=LemonChiffon  style=\" position: absolute; width:100px; "
+                           "height: 60px; left: 20px; top:110px \"><tr><td></td></tr></table>"
+                           "<a href=\"3.html\" style=\" position: absolute; top:126px; left:36px; font-size: 100%; "
+                           "color: #FF0000; font-family:Arial; font-weight: bold  \">Цены </a>"_s));
 }
 
 TEST(MenuHtml, LinkFontsAndTheWindowColour)
@@ -185,8 +185,7 @@ TEST(MenuHtml, PagesThatCannotTakeTheMenuAreLeftAlone)
 
 TEST(MenuHtml, CharactersOutsideTheCodePageBecomeCharacterReferences)
 {
-    EXPECT_EQ(htmlBytes(u"Цена €5 ✓ 😀"_s),
-              textfile::toCp1251(u"Цена €5 "_s) + "&#10003; &#128512;");
+    EXPECT_EQ(htmlBytes(u"Цена €5 ✓ 😀"_s), textfile::toCp1251(u"Цена €5 "_s) + "&#10003; &#128512;");
 }
 
 TEST(MenuHtml, AnUnwritablePageStopsTheSplicingWithItsNameAndStaysWhole)

@@ -35,14 +35,28 @@ inline void writeButtonPicture(const TestSite &site, const QString &name, QColor
 }
 
 // A page file holding only its header and the menu record.
-inline QStringList pageFileLines(const QString &pageColour, float left, float top,
-                                 const QString &menuColour)
+inline QStringList pageFileLines(const QString &pageColour, float left, float top, const QString &menuColour)
 {
-    return {QStringLiteral("16777215"), pageColour, QStringLiteral("~$#%ЪЪ№ // №ЪЪ%#$~"),
-            QStringLiteral("Menu"), QString::number(left), QString::number(top),
-            QStringLiteral("13499135"), menuColour, QStringLiteral("Title"),
-            QStringLiteral("k1"), QString(), QString(), QString(), QString(), QString(),
-            QString(), QString(), QString(), QString(), QString()};
+    return {QStringLiteral("16777215"),
+            pageColour,
+            QStringLiteral("~$#%ЪЪ№ // №ЪЪ%#$~"),
+            QStringLiteral("Menu"),
+            QString::number(left),
+            QString::number(top),
+            QStringLiteral("13499135"),
+            menuColour,
+            QStringLiteral("Title"),
+            QStringLiteral("k1"),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            QString(),
+            QString()};
 }
 
 // Makes a folder unwritable for the test's duration: by its permissions, or,

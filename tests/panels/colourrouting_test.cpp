@@ -21,29 +21,97 @@ TEST_F(PanelsTest, PaletteRoutesEveryElementPartByItsPanelModes)
     using K = ElementKind;
     const std::vector<ColourRow> rows = {
         {"Lenta text", K::Lenta, [](PanelModes &m) { m.lineFnt = true; },
-         [](PageDocument &d) { auto &e = *d.Lenta.at(1); return std::pair{e.L_Txt_ForeColor, e.L_H_ForeColor}; }},
+         [](PageDocument &d) {
+             auto &e = *d.Lenta.at(1);
+             return std::pair{e.L_Txt_ForeColor, e.L_H_ForeColor};
+         }},
         {"Lenta back", K::Lenta, [](PanelModes &m) { m.lineFnt = false; },
-         [](PageDocument &d) { auto &e = *d.Lenta.at(1); return std::pair{e.L_Txt_BackColor, e.L_H_BackColor}; }},
-        {"TxtBoxes body font", K::TxtBoxes, [](PanelModes &m) { m.pTxt_Fnt = true; m.pTxt_Head = false; },
-         [](PageDocument &d) { auto &e = *d.TxtBoxes.at(1); return std::pair{e.T_Txt_ForeColor, e.T_TxtH_ForeColor}; }},
-        {"TxtBoxes heading font", K::TxtBoxes, [](PanelModes &m) { m.pTxt_Fnt = true; m.pTxt_Head = true; },
-         [](PageDocument &d) { auto &e = *d.TxtBoxes.at(1); return std::pair{e.T_Lbl_ForeColor, e.T_Lbl_H_ForeColor}; }},
-        {"TxtBoxes heading back", K::TxtBoxes, [](PanelModes &m) { m.pTxt_Fnt = false; m.pTxt_Head = true; },
-         [](PageDocument &d) { auto &e = *d.TxtBoxes.at(1); return std::pair{e.T_Lbl_BackColor, e.T_Lbl_H_BackColor}; }},
-        {"TxtBoxes body back", K::TxtBoxes, [](PanelModes &m) { m.pTxt_Fnt = false; m.pTxt_Head = false; },
-         [](PageDocument &d) { auto &e = *d.TxtBoxes.at(1); return std::pair{e.T_Txt_BackColor, e.T_TxtH_BackColor}; }},
-        {"Fotos text font", K::Fotos, [](PanelModes &m) { m.pFot_Head = false; m.pFot_Fnt = true; },
-         [](PageDocument &d) { auto &e = *d.Fotos.at(1); return std::pair{e.F_Txt_ForeColor, e.F_TxtH_ForeColor}; }},
-        {"Fotos text back", K::Fotos, [](PanelModes &m) { m.pFot_Head = false; m.pFot_Fnt = false; },
-         [](PageDocument &d) { auto &e = *d.Fotos.at(1); return std::pair{e.F_Txt_BackColor, e.F_TxtH_BackColor}; }},
-        {"Fotos heading font", K::Fotos, [](PanelModes &m) { m.pFot_Head = true; m.pFot_Fnt = true; },
-         [](PageDocument &d) { auto &e = *d.Fotos.at(1); return std::pair{e.F_Lbl_ForeColor, e.F_Lbl_H_ForeColor}; }},
-        {"Fotos heading back", K::Fotos, [](PanelModes &m) { m.pFot_Head = true; m.pFot_Fnt = false; },
-         [](PageDocument &d) { auto &e = *d.Fotos.at(1); return std::pair{e.F_Lbl_BackColor, e.F_Lbl_H_BackColor}; }},
+         [](PageDocument &d) {
+             auto &e = *d.Lenta.at(1);
+             return std::pair{e.L_Txt_BackColor, e.L_H_BackColor};
+         }},
+        {"TxtBoxes body font", K::TxtBoxes,
+         [](PanelModes &m) {
+             m.pTxt_Fnt = true;
+             m.pTxt_Head = false;
+         },
+         [](PageDocument &d) {
+             auto &e = *d.TxtBoxes.at(1);
+             return std::pair{e.T_Txt_ForeColor, e.T_TxtH_ForeColor};
+         }},
+        {"TxtBoxes heading font", K::TxtBoxes,
+         [](PanelModes &m) {
+             m.pTxt_Fnt = true;
+             m.pTxt_Head = true;
+         },
+         [](PageDocument &d) {
+             auto &e = *d.TxtBoxes.at(1);
+             return std::pair{e.T_Lbl_ForeColor, e.T_Lbl_H_ForeColor};
+         }},
+        {"TxtBoxes heading back", K::TxtBoxes,
+         [](PanelModes &m) {
+             m.pTxt_Fnt = false;
+             m.pTxt_Head = true;
+         },
+         [](PageDocument &d) {
+             auto &e = *d.TxtBoxes.at(1);
+             return std::pair{e.T_Lbl_BackColor, e.T_Lbl_H_BackColor};
+         }},
+        {"TxtBoxes body back", K::TxtBoxes,
+         [](PanelModes &m) {
+             m.pTxt_Fnt = false;
+             m.pTxt_Head = false;
+         },
+         [](PageDocument &d) {
+             auto &e = *d.TxtBoxes.at(1);
+             return std::pair{e.T_Txt_BackColor, e.T_TxtH_BackColor};
+         }},
+        {"Fotos text font", K::Fotos,
+         [](PanelModes &m) {
+             m.pFot_Head = false;
+             m.pFot_Fnt = true;
+         },
+         [](PageDocument &d) {
+             auto &e = *d.Fotos.at(1);
+             return std::pair{e.F_Txt_ForeColor, e.F_TxtH_ForeColor};
+         }},
+        {"Fotos text back", K::Fotos,
+         [](PanelModes &m) {
+             m.pFot_Head = false;
+             m.pFot_Fnt = false;
+         },
+         [](PageDocument &d) {
+             auto &e = *d.Fotos.at(1);
+             return std::pair{e.F_Txt_BackColor, e.F_TxtH_BackColor};
+         }},
+        {"Fotos heading font", K::Fotos,
+         [](PanelModes &m) {
+             m.pFot_Head = true;
+             m.pFot_Fnt = true;
+         },
+         [](PageDocument &d) {
+             auto &e = *d.Fotos.at(1);
+             return std::pair{e.F_Lbl_ForeColor, e.F_Lbl_H_ForeColor};
+         }},
+        {"Fotos heading back", K::Fotos,
+         [](PanelModes &m) {
+             m.pFot_Head = true;
+             m.pFot_Fnt = false;
+         },
+         [](PageDocument &d) {
+             auto &e = *d.Fotos.at(1);
+             return std::pair{e.F_Lbl_BackColor, e.F_Lbl_H_BackColor};
+         }},
         {"Banners caption", K::Banners, [](PanelModes &m) { m.bannerFnt = true; },
-         [](PageDocument &d) { auto &e = *d.Banners.at(1); return std::pair{e.B_Txt_ForeColor, e.B_Lbl_H_ForeColor}; }},
+         [](PageDocument &d) {
+             auto &e = *d.Banners.at(1);
+             return std::pair{e.B_Txt_ForeColor, e.B_Lbl_H_ForeColor};
+         }},
         {"Banners back", K::Banners, [](PanelModes &m) { m.bannerFnt = false; },
-         [](PageDocument &d) { auto &e = *d.Banners.at(1); return std::pair{e.B_Txt_BackColor, e.B_Lbl_H_BackColor}; }},
+         [](PageDocument &d) {
+             auto &e = *d.Banners.at(1);
+             return std::pair{e.B_Txt_BackColor, e.B_Lbl_H_BackColor};
+         }},
     };
     // "DarkGray " keeps its blank; "#C9CACD" is painted D3D3D3; the
     // transparent cell gives "window" and the system window colour.

@@ -9,7 +9,8 @@ TEST(FontPanel, SizeStaysWithinItsRangeAndShowsAsPercent)
     FontPanel p;
     EXPECT_EQ(p.F_name, "MS Sans Serif");
     EXPECT_EQ(p.sizeLabel(), "Размер\n100 %");
-    for (auto [typed, size, label] : {std::tuple{3, 8, "Размер\n80 %"}, {55, 40, "Размер\n400 %"}, {12, 12, "Размер\n120 %"}}) {
+    for (auto [typed, size, label] :
+         {std::tuple{3, 8, "Размер\n80 %"}, {55, 40, "Размер\n400 %"}, {12, 12, "Размер\n120 %"}}) {
         p.spinnerChanged(typed);
         EXPECT_EQ(p.F_size, size);
         EXPECT_EQ(p.sizeLabel(), QString::fromUtf8(label));
@@ -37,7 +38,7 @@ TEST(FontPanel, ReLoadShowsThePropertiesAndRaisesOnlyForChangedControls)
 TEST_F(PanelsTest, FontGoesToThePartThePanelsName)
 {
     tools.font.setFont({5, 14, true, false});  // Impact
-    tools.font.ReLoad();  // the guard is down but nothing is selected yet
+    tools.font.ReLoad();                       // the guard is down but nothing is selected yet
     PanelModes modes;
 
     modes.pTxt_Fnt = false;  // a text window out of font mode keeps its fonts

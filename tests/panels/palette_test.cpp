@@ -57,7 +57,7 @@ TEST(ColourPalette, StartsTransparentAndChoosesACellInItsOrder)
     p.choose(5);
     EXPECT_EQ(webAtEvent, "#C9CACD");
     EXPECT_EQ(labelAtEvent, "#C9CACD");  // the name shown comes after the event
-    EXPECT_EQ(markAtEvent, -1);           // "X" is drawn after the event
+    EXPECT_EQ(markAtEvent, -1);          // "X" is drawn after the event
     EXPECT_EQ(p.nameLabel(), "LightGray");
     EXPECT_EQ(p.markedCell(), 5);
     EXPECT_EQ(p.Win_color(), QString::number(0xD3D3D3));

@@ -94,7 +94,8 @@ void checkLinkBox(Panel &p, bool &on, QString &url)
 
 TEST(LinkBox, RefusesTheStartAddressInBothPanels)
 {
-    EXPECT_EQ(QString::fromUtf16(paneltexts::EnterFullUrl), "  Введите полный интернет-адрес\r\n страницы на которую ссылаетесь");
+    EXPECT_EQ(QString::fromUtf16(paneltexts::EnterFullUrl),
+              "  Введите полный интернет-адрес\r\n страницы на которую ссылаетесь");
     TextLinePanel line;
     checkLinkBox(line, line.pLbl_FntU, line.pLbl_URL);
     BannerPanel banner;

@@ -56,10 +56,9 @@ TEST(LoadList, WithoutAMenuFileTheSiteHasNoPages)
 TEST(LoadList, SkipsOtherRecordsAndNearMissSeparators)
 {
     TestSite site;
-    site.writeUtf16("TLS/Mnu", {Sep, "Frame1", "Arial", Sep, "BtnLinks", "9", "0",
-                                Sep + " ", "LbLinks", "8", "not a record",  // separator with a blank
-                                Sep, "lblinks", "6", "lower-case tag",
-                                Sep, "LbLinks", "3", "Three"});
+    site.writeUtf16("TLS/Mnu", {Sep, "Frame1", "Arial", Sep, "BtnLinks", "9", "0", Sep + " ", "LbLinks", "8",
+                                "not a record",  // separator with a blank
+                                Sep, "lblinks", "6", "lower-case tag", Sep, "LbLinks", "3", "Three"});
     MenuLists lists;
     const PageListing list = LoadList(site.paths().menuFile(), lists);
     EXPECT_EQ(names(list), QStringList{"Three"});
@@ -69,7 +68,11 @@ TEST(LoadList, SkipsOtherRecordsAndNearMissSeparators)
 
 TEST(LoadList, DamagedFileKeepsWhatWasReadBeforeTheDamage)
 {
-    struct Case { const char *what; QStringList tail; };
+    struct Case
+    {
+        const char *what;
+        QStringList tail;
+    };
     const Case cases[] = {
         {"number line not a number", {Sep, "LbLinks", "x5", "Bad"}},
         {"number out of range", {Sep, "LbLinks", "70000", "Bad"}},
@@ -112,8 +115,8 @@ TEST(ClearSite, RemovesEveryPageAndEmptiesTheWebFolder)
 {
     TestSite site;
     site.writeMenu({{1, "A"}, {10, "B"}});
-    for (const char *name : {"TLS/UsFrm1", "TLS/UsFrm10", "TLS/UsFrmX", "TLS/Tmp0_0", "TLS/H00.rtf",
-                             "TLS/usfrm2", "WF/index.html", "WF/sub/Pic1.1"})
+    for (const char *name : {"TLS/UsFrm1", "TLS/UsFrm10", "TLS/UsFrmX", "TLS/Tmp0_0", "TLS/H00.rtf", "TLS/usfrm2",
+                             "WF/index.html", "WF/sub/Pic1.1"})
         site.writeBytes(name, "x");
     QFile::setPermissions(site.path("TLS/UsFrm10"), QFileDevice::ReadOwner | QFileDevice::ReadOther);
 

@@ -34,8 +34,8 @@ class NoMenuQuestions : public MenuHost
 {
 public:
     bool confirmButtonRemoval() override { return false; }
-    void showSelectionPanels() override {}
-    void showButtonTools() override {}
+    void showSelectionPanels() override { }
+    void showButtonTools() override { }
 };
 
 // A page of page 4 of a temporary site, its canvas shown in a window of the

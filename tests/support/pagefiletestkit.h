@@ -9,8 +9,14 @@
 // Pieces of the page file tests.
 
 // Lets failing expectations and their messages show texts readably.
-inline std::ostream &operator<<(std::ostream &os, const QString &text) { return os << '"' << text.toStdString() << '"'; }
-inline void PrintTo(const QString &text, std::ostream *os) { *os << text; }
+inline std::ostream &operator<<(std::ostream &os, const QString &text)
+{
+    return os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << text;
+}
 inline std::ostream &operator<<(std::ostream &os, const ElementRef &r)
 {
     return os << kindTag(r.kind) << '(' << r.index << ')';
@@ -27,8 +33,8 @@ inline QStringList record(const QString &tag, const QStringList &lines)
 
 inline QStringList menuRecord(const QString &title = QStringLiteral("Заголовок страницы"))
 {
-    return record(QStringLiteral("Menu"), {"480", "360.5", "13499135", "LemonChiffon", title, "k1", "k2", "",
-                                           "k4", "k5", "k6"});
+    return record(QStringLiteral("Menu"),
+                  {"480", "360.5", "13499135", "LemonChiffon", title, "k1", "k2", "", "k4", "k5", "k6"});
 }
 
 // The page file lines of the whole file.
@@ -48,8 +54,6 @@ struct OpenedPage
     PageOpen opened;
 
     OpenedPage(const TestSite &site, int page, const QString &path = QString())
-        : doc(site.paths(), host),
-          opened(openPage(doc, page, path.isEmpty() ? site.paths().pageFile(page) : path))
-    {
-    }
+        : doc(site.paths(), host), opened(openPage(doc, page, path.isEmpty() ? site.paths().pageFile(page) : path))
+    { }
 };

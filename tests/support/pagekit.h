@@ -13,8 +13,8 @@
 struct QuietMenuHost : MenuHost
 {
     bool confirmButtonRemoval() override { return true; }
-    void showSelectionPanels() override {}
-    void showButtonTools() override {}
+    void showSelectionPanels() override { }
+    void showButtonTools() override { }
 };
 
 // Answers the draft question as told and keeps the questions asked.

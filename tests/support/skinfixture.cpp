@@ -8,9 +8,8 @@
 
 namespace {
 const char *const SkinNames[] = {
-    "Caption.bmp", "Splash.bmp", "bt_H.bmp",  "bt_HD.bmp",    "bt_X.bmp",   "GREEN.bmp",
-    "GREEN_D.bmp", "RED.bmp",    "RED_D.bmp", "TAB.bmp",      "TAB_E.bmp",  "YELLOW.bmp",
-    "YELLOW_D.bmp", "SILVER.bmp", "SILVER_D.bmp",
+    "Caption.bmp", "Splash.bmp", "bt_H.bmp",  "bt_HD.bmp",  "bt_X.bmp",     "GREEN.bmp",  "GREEN_D.bmp",  "RED.bmp",
+    "RED_D.bmp",   "TAB.bmp",    "TAB_E.bmp", "YELLOW.bmp", "YELLOW_D.bmp", "SILVER.bmp", "SILVER_D.bmp",
 };
 }  // namespace
 

@@ -20,4 +20,7 @@ QColor shownColour(const PictureBox *box);
 void writeHint(const TestSite &site, int number, const QString &boldWord);
 
 // Readable QString values in test failure messages.
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}

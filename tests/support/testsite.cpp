@@ -10,8 +10,7 @@ namespace {
 void copyTree(const QString &from, const QString &to)
 {
     QDir().mkpath(to);
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
         const QString target = to + '/' + QDir(from).relativeFilePath(it.filePath());
@@ -34,7 +33,10 @@ TestSite::TestSite(bool withShippedData)
     }
 }
 
-QString TestSite::buildDir() { return QStringLiteral(VELORIN_BUILD_DIR); }
+QString TestSite::buildDir()
+{
+    return QStringLiteral(VELORIN_BUILD_DIR);
+}
 
 void TestSite::writeBytes(const QString &relative, const QByteArray &bytes) const
 {
@@ -61,10 +63,16 @@ void TestSite::writeMenu(const QList<QPair<int, QString>> &pages) const
     QStringList lines{sep, "Frame1", "Arial", "True", "False", "Arial", "10", "0"};
     int top = 200;
     for (const auto &[number, name] : pages) {
-        lines << sep << "LbLinks" << QString::number(number) << name << "True" << "16777215"
-              << "True" << "False" << "Arial" << "10" << "0" << "495" << "100" << QString::number(top)
-              << "1500" << "" << name << "1500" << name << QStringLiteral("~$#%ЪЪ№ /endTEXT/ №ЪЪ%#$~")
-              << "";
+        lines << sep << "LbLinks" << QString::number(number) << name << "True"
+              << "16777215"
+              << "True"
+              << "False"
+              << "Arial"
+              << "10"
+              << "0"
+              << "495"
+              << "100" << QString::number(top) << "1500"
+              << "" << name << "1500" << name << QStringLiteral("~$#%ЪЪ№ /endTEXT/ №ЪЪ%#$~") << "";
         top += 600;
     }
     writeUtf16("TLS/Mnu", lines);

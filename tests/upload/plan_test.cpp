@@ -12,7 +12,10 @@ SiteFile local(const QString &name, const QByteArray &content)
 {
     return {"/site/WF/" + name, name, content.size(), sha256Hex(content), roleOf(name)};
 }
-ManifestEntry entry(const QByteArray &content) { return {content.size(), sha256Hex(content)}; }
+ManifestEntry entry(const QByteArray &content)
+{
+    return {content.size(), sha256Hex(content)};
+}
 
 QStringList names(const QList<SiteFile> &files)
 {
@@ -25,17 +28,16 @@ QStringList names(const QList<SiteFile> &files)
 TEST(PublishPlan, SendsWhatChangedKeepsServerDataAndRemovesOnlyItsOwnFiles)
 {
     Manifest last;
-    last.files = {{"index.html", entry("home")},    {"2.html", entry("old two")}, {"Pic1.1", entry("pic")},
+    last.files = {{"index.html", entry("home")},   {"2.html", entry("old two")}, {"Pic1.1", entry("pic")},
                   {"passwd.php", entry("pw one")}, {"gbdat.php", entry("")},     {"3.html", entry("three")},
                   {"Pic2.1", entry("cut short")}};
-    const QList<SiteFile> site{local("index.html", "home"),     local("2.html", "new two"),  local("Pic1.1", "pic"),
-                               local("Pic2.1", "cut short"),    local("passwd.php", "pw one"),
-                               local("gbdat.php", ""),          local("counter.php", "0"),   local("4.html", "four"),
-                               local("notes.txt", "ours now")};
-    const QList<RemoteFile> server{{"index.html", 4},   {"2.html", 7},     {"Pic1.1", 3},
-                                   {"Pic2.1", 3},       {"passwd.php", 40}, {"gbdat.php", 900},
-                                   {"counter.php", 3},  {"3.html", 5},      {"notes.txt", 6},
-                                   {"theirs.html", 9}};
+    const QList<SiteFile> site{
+        local("index.html", "home"),  local("2.html", "new two"),    local("Pic1.1", "pic"),
+        local("Pic2.1", "cut short"), local("passwd.php", "pw one"), local("gbdat.php", ""),
+        local("counter.php", "0"),    local("4.html", "four"),       local("notes.txt", "ours now")};
+    const QList<RemoteFile> server{{"index.html", 4},  {"2.html", 7},      {"Pic1.1", 3},      {"Pic2.1", 3},
+                                   {"passwd.php", 40}, {"gbdat.php", 900}, {"counter.php", 3}, {"3.html", 5},
+                                   {"notes.txt", 6},   {"theirs.html", 9}};
     const PublishPlan plan = makePlan(site, last, server);
     // Pictures before pages; Pic2.1 is cut short on the server; a server-changed password stays.
     EXPECT_EQ(names(plan.upload), (QStringList{"Pic2.1", "notes.txt", "2.html", "4.html"}));

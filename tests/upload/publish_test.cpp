@@ -14,7 +14,10 @@
 
 namespace {
 
-QString t(const char16_t *text) { return QString::fromUtf16(text); }
+QString t(const char16_t *text)
+{
+    return QString::fromUtf16(text);
+}
 
 // What the server must hold after publishing: the web folder under server names.
 QMap<QString, QByteArray> expectedOnServer(const TestSite &site)
@@ -56,15 +59,24 @@ struct Server
         case Folder: return {"--protocol", "folder", "--remote", root()};
         case Ftp:
         case FtpWithoutMlsd:
-            return {"--protocol", "ftp", "--host", "127.0.0.1", "--port", QString::number(ftp->port()), "--user",
-                    "web", "--remote", "www", "--insecure-plain-ftp"};
+            return {"--protocol",
+                    "ftp",
+                    "--host",
+                    "127.0.0.1",
+                    "--port",
+                    QString::number(ftp->port()),
+                    "--user",
+                    "web",
+                    "--remote",
+                    "www",
+                    "--insecure-plain-ftp"};
         case Ftps:
-            return {"--protocol", "ftps", "--host", "127.0.0.1", "--port", QString::number(ftp->port()), "--user",
-                    "web", "--remote", "/www", "--yes"};
+            return {"--protocol", "ftps", "--host",   "127.0.0.1", "--port", QString::number(ftp->port()),
+                    "--user",     "web",  "--remote", "/www",      "--yes"};
         case SftpPassword:
         case SftpKey: {
-            QStringList a{"--protocol", "sftp", "--host", "127.0.0.1", "--port", QString::number(ssh->port()),
-                          "--user", ssh->user(), "--remote", root(), "--yes"};
+            QStringList a{"--protocol", "sftp",      "--host",   "127.0.0.1", "--port", QString::number(ssh->port()),
+                          "--user",     ssh->user(), "--remote", root(),      "--yes"};
             if (kind == SftpKey)
                 a << "--key" << ssh->clientKey();
             return a;
@@ -143,16 +155,16 @@ protected:
     void SetUp() override { makeGuestbookSite(site); }
     static QStringList ftpArguments(const FtpServer &ftp, const QString &protocol)
     {
-        QStringList a{"--protocol", protocol, "--host", "127.0.0.1", "--port", QString::number(ftp.port()),
-                      "--user", "web", "--remote", "www"};
+        QStringList a{"--protocol", protocol, "--host",   "127.0.0.1", "--port", QString::number(ftp.port()),
+                      "--user",     "web",    "--remote", "www"};
         if (protocol == u"ftp")
             a << "--insecure-plain-ftp";
         return a;
     }
     static QStringList sftpArguments(const SshServer &ssh)
     {
-        return {"--protocol", "sftp", "--host", "127.0.0.1", "--port", QString::number(ssh.port()),
-                "--user", ssh.user(), "--remote", ssh.root() + "/www"};
+        return {"--protocol", "sftp",     "--host",   "127.0.0.1",        "--port", QString::number(ssh.port()),
+                "--user",     ssh.user(), "--remote", ssh.root() + "/www"};
     }
 
     TestSite site{true};
@@ -300,8 +312,9 @@ TEST_F(ServerSafetyTest, TheGuestbookWorksOnThePublishedSite)
     for (const auto &[name, value] : fields)
         body += (body.isEmpty() ? "" : "&") + name + '=' + textfile::toCp1251(value).toPercentEncoding();
     QByteArray page;
-    ASSERT_EQ(runCommand("curl", {"-s", "-m", "30", "--data-binary", "@-",
-                                  QStringLiteral("http://127.0.0.1:%1/gb.php").arg(php.port())},
+    ASSERT_EQ(runCommand("curl",
+                         {"-s", "-m", "30", "--data-binary", "@-",
+                          QStringLiteral("http://127.0.0.1:%1/gb.php").arg(php.port())},
                          &page, body),
               0);
     EXPECT_TRUE(page.contains(textfile::toCp1251(QStringLiteral(" передано ! ")))) << page.constData();

@@ -13,7 +13,10 @@
 namespace {
 constexpr int LifetimeSeconds = 300;
 const QString Python = QStringLiteral("/usr/bin/python3");  // Debian's, which sees pyftpdlib
-QString serversFolder() { return QStringLiteral(VELORIN_SOURCE_DIR "/tests/upload/servers"); }
+QString serversFolder()
+{
+    return QStringLiteral(VELORIN_SOURCE_DIR "/tests/upload/servers");
+}
 }  // namespace
 
 bool ServerProcess::start(const QString &program, const QStringList &arguments, QByteArray *firstLine)
@@ -95,7 +98,8 @@ bool FtpServer::makeCertificate()
 {
     const QString key = m_dir.filePath("key.pem"), cert = m_dir.filePath("cert.pem");
     if (runCommand("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert, "-days",
-                               "30", "-subj", "/CN=localhost"}) != 0)
+                               "30", "-subj", "/CN=localhost"})
+        != 0)
         return false;
     QFile both(m_dir.filePath("both.pem"));
     both.open(QIODevice::WriteOnly);
@@ -108,8 +112,13 @@ bool FtpServer::makeCertificate()
 
 bool FtpServer::startServer()
 {
-    QStringList args{serversFolder() + "/ftp_server.py", "--root", root(), "--password-file",
-                     m_dir.filePath("password"), "--lifetime", QString::number(LifetimeSeconds)};
+    QStringList args{serversFolder() + "/ftp_server.py",
+                     "--root",
+                     root(),
+                     "--password-file",
+                     m_dir.filePath("password"),
+                     "--lifetime",
+                     QString::number(LifetimeSeconds)};
     if (m_options.tls)
         args << "--cert" << m_dir.filePath("both.pem");
     if (m_port > 0)
@@ -138,7 +147,10 @@ bool FtpServer::restartWithNewCertificate()
     return makeCertificate() && startServer();
 }
 
-bool SshServer::canRun() { return ::getuid() == 0 && QFile::exists("/usr/sbin/sshd"); }
+bool SshServer::canRun()
+{
+    return ::getuid() == 0 && QFile::exists("/usr/sbin/sshd");
+}
 
 SshServer::SshServer(const QStringList &hostKeyTypes) : m_keyTypes(hostKeyTypes)
 {
@@ -160,8 +172,8 @@ SshServer::SshServer(const QStringList &hostKeyTypes) : m_keyTypes(hostKeyTypes)
     QDir().mkpath(root());
     runCommand("chown", {m_user, root()});
     runCommand("chmod", {"755", m_dir.path()});
-    if (runCommand("ssh-keygen", {"-q", "-t", "ed25519", "-N", "", "-f", clientKey()}) != 0 ||
-        !QFile::copy(clientKey() + ".pub", m_dir.filePath("authorized_keys")) || !makeHostKeys())
+    if (runCommand("ssh-keygen", {"-q", "-t", "ed25519", "-N", "", "-f", clientKey()}) != 0
+        || !QFile::copy(clientKey() + ".pub", m_dir.filePath("authorized_keys")) || !makeHostKeys())
         return;
     m_port = port;
     if (!startServer())
@@ -172,8 +184,7 @@ SshServer::~SshServer()
 {
     m_server.stop();
     if (!m_user.isEmpty())
-        for (int attempt = 0; attempt < 10 && runCommand("userdel", {m_user}) != 0 &&
-                              runCommand("id", {m_user}) == 0;
+        for (int attempt = 0; attempt < 10 && runCommand("userdel", {m_user}) != 0 && runCommand("id", {m_user}) == 0;
              ++attempt)
             QThread::msleep(300);
 }
@@ -186,7 +197,8 @@ bool SshServer::makeHostKeys()
         QFile::remove(file + ".pub");
         QStringList args{"-q", "-t", type, "-N", "", "-f", file};
         if (type == u"rsa")
-            args << "-b" << "2048";
+            args << "-b"
+                 << "2048";
         if (runCommand("ssh-keygen", args) != 0)
             return false;
     }
@@ -195,12 +207,12 @@ bool SshServer::makeHostKeys()
 
 bool SshServer::startServer()
 {
-    QByteArray config = "ListenAddress 127.0.0.1\nPort " + QByteArray::number(m_port) +
-                        "\nPidFile none\nUsePAM no\nPasswordAuthentication yes\nKbdInteractiveAuthentication no\n"
-                        "PubkeyAuthentication yes\nStrictModes no\nAuthorizedKeysFile " +
-                        m_dir.filePath("authorized_keys").toUtf8() +
-                        "\nSubsystem sftp internal-sftp\nForceCommand internal-sftp\nAllowUsers " + m_user.toUtf8() +
-                        "\nMaxStartups 20\n";
+    QByteArray config = "ListenAddress 127.0.0.1\nPort " + QByteArray::number(m_port)
+                        + "\nPidFile none\nUsePAM no\nPasswordAuthentication yes\nKbdInteractiveAuthentication no\n"
+                          "PubkeyAuthentication yes\nStrictModes no\nAuthorizedKeysFile "
+                        + m_dir.filePath("authorized_keys").toUtf8()
+                        + "\nSubsystem sftp internal-sftp\nForceCommand internal-sftp\nAllowUsers " + m_user.toUtf8()
+                        + "\nMaxStartups 20\n";
     for (const QString &type : m_keyTypes)
         config += "HostKey " + m_dir.filePath("host_" + type).toUtf8() + '\n';
     QFile file(m_dir.filePath("sshd_config"));
@@ -208,9 +220,9 @@ bool SshServer::startServer()
     file.write(config);
     file.close();
     QDir().mkpath("/run/sshd");
-    return m_server.start("timeout", {QString::number(LifetimeSeconds), "/usr/sbin/sshd", "-D", "-e", "-f",
-                                      file.fileName()}) &&
-           waitForPort(m_port);
+    return m_server.start("timeout",
+                          {QString::number(LifetimeSeconds), "/usr/sbin/sshd", "-D", "-e", "-f", file.fileName()})
+           && waitForPort(m_port);
 }
 
 bool SshServer::restartWithNewHostKeys()

@@ -31,10 +31,10 @@ public:
     struct Options
     {
         bool tls = false;
-        int bytesPerSecond = 0;  // read limit, to catch a publish halfway
+        int bytesPerSecond = 0;    // read limit, to catch a publish halfway
         bool withoutMlsd = false;  // answers like an old server
     };
-    FtpServer() : FtpServer(Options{}) {}
+    FtpServer() : FtpServer(Options{}) { }
     explicit FtpServer(Options options);
 
     bool running() const { return m_port > 0; }

@@ -12,7 +12,10 @@
 
 namespace {
 
-QString t(const char16_t *text) { return QString::fromUtf16(text); }
+QString t(const char16_t *text)
+{
+    return QString::fromUtf16(text);
+}
 
 class SiteCheckTest : public ::testing::Test
 {
@@ -22,10 +25,7 @@ protected:
         ASSERT_TRUE(textfile::writeAtomic(www.filePath("index.html"), "<html><body>Сад</body></html>"));
         ASSERT_TRUE(textfile::writeAtomic(www.filePath("gb.php"), "<?php\necho 'records';\n?>"));
     }
-    QString address(const PhpServer &server) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1").arg(server.port());
-    }
+    QString address(const PhpServer &server) const { return QStringLiteral("http://127.0.0.1:%1").arg(server.port()); }
     QTemporaryDir www;
 };
 

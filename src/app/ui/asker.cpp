@@ -9,8 +9,7 @@ QMessageBox::StandardButton MessageBoxAsker::ask(QWidget *parent, const Question
 {
     QString shown = question.text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(question.icon, QString::fromUtf16(apptexts::MessageBoxTitle), shown,
-                    question.buttons, parent);
+    QMessageBox box(question.icon, QString::fromUtf16(apptexts::MessageBoxTitle), shown, question.buttons, parent);
     const std::pair<QMessageBox::StandardButton, const char16_t *> texts[] = {
         {QMessageBox::Yes, apptexts::Yes},
         {QMessageBox::No, apptexts::No},

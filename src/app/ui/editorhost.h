@@ -11,5 +11,5 @@ public:
     virtual void openEditor(bool saveOk) = 0;
     // Removes page CurPage (2 and up) after asking; the chooser is hidden while
     // it asks and opened again afterwards. A host without pages does nothing.
-    virtual void removePage() {}
+    virtual void removePage() { }
 };

@@ -6,7 +6,7 @@
 #include "app/ui/hintswindow.h"
 #include "app/ui/picturebutton.h"
 
-HintsSwitch::HintsSwitch(AppState &state, QObject *parent) : QObject(parent), m_state(state) {}
+HintsSwitch::HintsSwitch(AppState &state, QObject *parent) : QObject(parent), m_state(state) { }
 
 HintsSwitch::~HintsSwitch() = default;
 

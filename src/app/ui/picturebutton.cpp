@@ -18,10 +18,8 @@ bool PictureBox::showPicture(const QString &path)
     return true;
 }
 
-PictureButton::PictureButton(const QString &skinFolder, QWidget *parent)
-    : PictureBox(parent), m_skinFolder(skinFolder)
-{
-}
+PictureButton::PictureButton(const QString &skinFolder, QWidget *parent) : PictureBox(parent), m_skinFolder(skinFolder)
+{ }
 
 void PictureButton::setFaces(const QString &released, const QString &pressed)
 {

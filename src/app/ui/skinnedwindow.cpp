@@ -31,8 +31,7 @@ SkinnedWindow::SkinnedWindow(const QString &skinFolder, Qt::WindowFlags kind, QW
     m_captionPicture->showPicture(m_skinFolder + "/Caption.bmp");
     m_shadowLabel = makeCaptionLabel(this, CaptionShadow);
     m_lightLabel = makeCaptionLabel(this, CaptionLight);
-    for (QWidget *handle : {static_cast<QWidget *>(m_captionPicture),
-                            static_cast<QWidget *>(m_shadowLabel),
+    for (QWidget *handle : {static_cast<QWidget *>(m_captionPicture), static_cast<QWidget *>(m_shadowLabel),
                             static_cast<QWidget *>(m_lightLabel)})
         handle->installEventFilter(this);
 }
@@ -57,9 +56,8 @@ void SkinnedWindow::placeCaption(const QRect &picture, QPoint lightLabel, QPoint
 void SkinnedWindow::setCaptionBar(bool show)
 {
     Qt::WindowFlags flags = windowFlags();
-    constexpr Qt::WindowFlags captionHints = Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                                             | Qt::WindowMinimizeButtonHint
-                                             | Qt::WindowMaximizeButtonHint;
+    constexpr Qt::WindowFlags captionHints =
+        Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
     if (!show) {
         m_tag = windowTitle();
         setWindowTitle(QString());
@@ -122,7 +120,6 @@ bool SkinnedWindow::eventFilter(QObject *watched, QEvent *event)
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
             m_dragging = false;
         return true;
-    default:
-        return QWidget::eventFilter(watched, event);
+    default: return QWidget::eventFilter(watched, event);
     }
 }

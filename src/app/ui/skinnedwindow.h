@@ -17,8 +17,7 @@ class SkinnedWindow : public QWidget
     Q_OBJECT
 public:
     // skinFolder holds the caption picture and the button faces.
-    explicit SkinnedWindow(const QString &skinFolder, Qt::WindowFlags kind = Qt::Window,
-                           QWidget *parent = nullptr);
+    explicit SkinnedWindow(const QString &skinFolder, Qt::WindowFlags kind = Qt::Window, QWidget *parent = nullptr);
 
     const QString &skinFolder() const { return m_skinFolder; }
 

@@ -5,7 +5,6 @@
 #include "app/ui/picturebutton.h"
 #include "app/ui/widgets.h"
 
-
 namespace {
 constexpr QSize SplashSize{12015, 9030};
 }

@@ -6,8 +6,7 @@
 UpDown::UpDown(Qt::Orientation orientation, QWidget *parent) : QWidget(parent)
 {
     const bool horizontal = orientation == Qt::Horizontal;
-    auto *layout = new QBoxLayout(horizontal ? QBoxLayout::LeftToRight : QBoxLayout::BottomToTop,
-                                  this);
+    auto *layout = new QBoxLayout(horizontal ? QBoxLayout::LeftToRight : QBoxLayout::BottomToTop, this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_down = new QToolButton(this);

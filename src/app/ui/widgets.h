@@ -14,8 +14,7 @@ class QWidget;
 void placeTwips(QWidget *widget, const QRect &rect);
 
 // A font of the skin at the given size in points, set in pixels at 96 dots per inch.
-QFont skinFont(double points, bool bold = false,
-               const QString &family = QStringLiteral("MS Sans Serif"));
+QFont skinFont(double points, bool bold = false, const QString &family = QStringLiteral("MS Sans Serif"));
 
 // Fills the control's background with one colour.
 void setBackground(QWidget *widget, const QColor &colour);

@@ -24,12 +24,9 @@ struct FrameSpec
 
 // Frame1 to Frame6, as the dialog lays them out.
 constexpr FrameSpec Frames[AddElementDialog::Count] = {
-    {editorwindowtexts::AddTextWindow, 0, 0, true},
-    {editorwindowtexts::AddPictureText, 0, 2, true},
-    {editorwindowtexts::AddBanner, 1, 2, true},
-    {editorwindowtexts::AddPicture, 1, 1, false},
-    {editorwindowtexts::AddTextLine, 0, 1, false},
-    {editorwindowtexts::AddGuestbook, 1, 0, true},
+    {editorwindowtexts::AddTextWindow, 0, 0, true}, {editorwindowtexts::AddPictureText, 0, 2, true},
+    {editorwindowtexts::AddBanner, 1, 2, true},     {editorwindowtexts::AddPicture, 1, 1, false},
+    {editorwindowtexts::AddTextLine, 0, 1, false},  {editorwindowtexts::AddGuestbook, 1, 0, true},
 };
 
 }  // namespace
@@ -79,8 +76,7 @@ void AddElementDialog::choose(Choice c)
 
 bool AddElementDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         for (int i = 0; i < Count; ++i) {
             if (watched == m_frames[size_t(i)] || watched == m_pictures[size_t(i)]) {
                 choose(Choice(i));

@@ -438,7 +438,7 @@ void Canvas::mouseMoveEvent(QMouseEvent *event)
     if (!m_moving || !m_outline)
         return;
     const QPoint corner = event->globalPosition().toPoint()
-        - QPoint(twips::toPx(qRound(m_pressOffset.x())), twips::toPx(qRound(m_pressOffset.y())));
+                          - QPoint(twips::toPx(qRound(m_pressOffset.x())), twips::toPx(qRound(m_pressOffset.y())));
     m_outline->move(window()->mapFromGlobal(corner));
 }
 
@@ -482,17 +482,13 @@ void Canvas::finishMove(DropTarget target, QPointF at)
     m_moving = false;
     switch (target) {
     case DropTarget::Page:
-        m_undo->push(new CanvasMoveCommand(*this, m_selection, m_moveStart,
-                                           canvasrules::droppedPlace(at, m_pressOffset), true));
+        m_undo->push(
+            new CanvasMoveCommand(*this, m_selection, m_moveStart, canvasrules::droppedPlace(at, m_pressOffset), true));
         focusDroppedLine();
         return;
-    case DropTarget::BelowMenu:
-        PlaceBelowMenu();
-        return;
+    case DropTarget::BelowMenu: PlaceBelowMenu(); return;
     case DropTarget::Cancel:
-    case DropTarget::Nowhere:
-        applyMove(m_selection, m_moveStart, false);
-        return;
+    case DropTarget::Nowhere: applyMove(m_selection, m_moveStart, false); return;
     }
 }
 
@@ -503,7 +499,8 @@ void Canvas::applyMove(const CanvasSelection &selection, QPointF topLeft, bool s
         bool visible = true;  // the menu frame is always there
         if (selection.kind == CanvasSelection::Kind::Guestbook)
             visible = m_page.Gbook.Visible;
-        else if (const ElementBase *e = m_page.element(selection.element); e && selection.kind == CanvasSelection::Kind::Element)
+        else if (const ElementBase *e = m_page.element(selection.element);
+                 e && selection.kind == CanvasSelection::Kind::Element)
             visible = e->Visible;
         w->setVisible(visible);
     }

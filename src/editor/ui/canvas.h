@@ -60,8 +60,7 @@ public:
 
     // `files` answers the element views' file questions; without it the
     // canvas uses the file dialogs.
-    Canvas(PageDocument &page, AppState &state, Asker &asker, QWidget *parent = nullptr,
-           FileChooser *files = nullptr);
+    Canvas(PageDocument &page, AppState &state, Asker &asker, QWidget *parent = nullptr, FileChooser *files = nullptr);
     ~Canvas() override;
 
     PageDocument &page() const { return m_page; }

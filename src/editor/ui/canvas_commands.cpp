@@ -9,8 +9,7 @@ CanvasMoveCommand::CanvasMoveCommand(Canvas &canvas, CanvasSelection object, QPo
                                      bool storePositions)
     : QUndoCommand(QString::fromUtf16(canvastexts::MoveStep)), m_canvas(canvas), m_object(object), m_from(from),
       m_to(to), m_storePositions(storePositions)
-{
-}
+{ }
 
 void CanvasMoveCommand::redo()
 {
@@ -25,8 +24,7 @@ void CanvasMoveCommand::undo()
 CanvasShowCommand::CanvasShowCommand(Canvas &canvas, CanvasSelection object, Kind kind)
     : QUndoCommand(QString::fromUtf16(kind == Kind::Add ? canvastexts::AddStep : canvastexts::DeleteStep)),
       m_canvas(canvas), m_object(object), m_kind(kind)
-{
-}
+{ }
 
 void CanvasShowCommand::redo()
 {

@@ -39,25 +39,23 @@ struct ToolbarSpec
 
 // In the order of EditorWindow::Button.
 constexpr ToolbarSpec Toolbar[] = {
-    {"Image5", "Lbl1", editorwindowtexts::Back, editorwindowtexts::BackTip, layout::BackLeft, "violet.bmp", "violet_D.bmp"},
+    {"Image5", "Lbl1", editorwindowtexts::Back, editorwindowtexts::BackTip, layout::BackLeft, "violet.bmp",
+     "violet_D.bmp"},
     {"Image6", "Label3", editorwindowtexts::Hints, nullptr, layout::HintsLeft, "SILVER.bmp", nullptr},
     {"Image1", "Label4", editorwindowtexts::Add, editorwindowtexts::AddTip, layout::AddLeft, "GRN.bmp", "GRN_D.bmp"},
-    {"Image3", "Label5", editorwindowtexts::Remove, editorwindowtexts::RemoveTip, layout::RemoveLeft, "RD.bmp", "RD_D.bmp"},
+    {"Image3", "Label5", editorwindowtexts::Remove, editorwindowtexts::RemoveTip, layout::RemoveLeft, "RD.bmp",
+     "RD_D.bmp"},
     {"Image2", "Label6", editorwindowtexts::Tools, nullptr, layout::ToolsLeft, "BLUE.bmp", nullptr},
-    {"Image4", "Label2", editorwindowtexts::Save, editorwindowtexts::SaveTip, layout::SaveLeft, "yellow.bmp", "YELLOW_D.bmp"},
+    {"Image4", "Label2", editorwindowtexts::Save, editorwindowtexts::SaveTip, layout::SaveLeft, "yellow.bmp",
+     "YELLOW_D.bmp"},
 };
 
 }  // namespace
 
-EditorWindow::EditorWindow(AppState &state, Asker &asker, ToolWindow &tools, HintsSwitch &hints,
-                           int &cascadeOffset, QWidget *parent, FileChooser *files)
-    : SkinnedWindow(state.paths.tls(), Qt::Window, parent),
-      m_state(state),
-      m_asker(asker),
-      m_tools(tools),
-      m_hints(hints),
-      m_cascadeOffset(cascadeOffset),
-      m_page(state.paths, *this)
+EditorWindow::EditorWindow(AppState &state, Asker &asker, ToolWindow &tools, HintsSwitch &hints, int &cascadeOffset,
+                           QWidget *parent, FileChooser *files)
+    : SkinnedWindow(state.paths.tls(), Qt::Window, parent), m_state(state), m_asker(asker), m_tools(tools),
+      m_hints(hints), m_cascadeOffset(cascadeOffset), m_page(state.paths, *this)
 {
     setObjectName("Form4");
     setWindowTitle(QString::fromUtf16(editorwindowtexts::WindowTitle));
@@ -87,14 +85,10 @@ EditorWindow::EditorWindow(AppState &state, Asker &asker, ToolWindow &tools, Hin
     m_tools.attach(*m_panels);
     // Ctrl+Z and Ctrl+Y work from the tool window too.
     m_tools.addActions(m_canvas->actions());
-    m_toolConnections << connect(&m_tools, &ToolWindow::useButtonsReleased, this,
-                                 &EditorWindow::useButtonsReleased);
-    m_toolConnections << connect(&m_tools, &ToolWindow::menuColourReleased, this,
-                                 &EditorWindow::menuColourReleased);
-    m_toolConnections << connect(&m_tools, &ToolWindow::pageNameEdited, this,
-                                 &EditorWindow::pageNameChanged);
-    m_toolConnections << connect(&m_tools, &ToolWindow::hiddenByButton, this,
-                                 [this] { Check1_Dwn(false); });
+    m_toolConnections << connect(&m_tools, &ToolWindow::useButtonsReleased, this, &EditorWindow::useButtonsReleased);
+    m_toolConnections << connect(&m_tools, &ToolWindow::menuColourReleased, this, &EditorWindow::menuColourReleased);
+    m_toolConnections << connect(&m_tools, &ToolWindow::pageNameEdited, this, &EditorWindow::pageNameChanged);
+    m_toolConnections << connect(&m_tools, &ToolWindow::hiddenByButton, this, [this] { Check1_Dwn(false); });
     m_toolConnections << connect(&m_tools.metaPanel(), &MetaPanel::pMetaChng, this, [this] {
         const MetaPanel &meta = m_tools.metaPanel();
         m_page.PageTitle = meta.M_TITLE;
@@ -289,7 +283,10 @@ void EditorWindow::toolsPressed()
     Check1_Dwn(!m_state.ToolsShown);
 }
 
-void EditorWindow::hintsPressed() { m_hints.HlpOFF(!m_state.HintsHidden); }
+void EditorWindow::hintsPressed()
+{
+    m_hints.HlpOFF(!m_state.HintsHidden);
+}
 
 void EditorWindow::addReleased()
 {
@@ -316,16 +313,22 @@ void EditorWindow::addChosen(AddElementDialog::Choice choice)
     }
 }
 
-void EditorWindow::removeReleased() { m_canvas->deleteSelected(); }
+void EditorWindow::removeReleased()
+{
+    m_canvas->deleteSelected();
+}
 
-void EditorWindow::minimiseReleased() { showMinimized(); }
+void EditorWindow::minimiseReleased()
+{
+    showMinimized();
+}
 
 void EditorWindow::closeReleased()
 {
     m_timer->stop();
     Check1_Dwn(false);
-    const Question question{QString::fromUtf16(editorwindowtexts::EndQuestion),
-                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, false};
+    const Question question{QString::fromUtf16(editorwindowtexts::EndQuestion), QMessageBox::Yes | QMessageBox::No,
+                            QMessageBox::Question, false};
     if (m_asker.ask(this, question) != QMessageBox::Yes) {
         m_timer->start();
         return;
@@ -350,8 +353,7 @@ void EditorWindow::backReleased()
 {
     if (!SaveOK && m_state.NameEntered) {
         const Question question{QString::fromUtf16(editorwindowtexts::SaveChangesQuestion),
-                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                QMessageBox::Question, false};
+                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question, false};
         const auto answer = m_asker.ask(this, question);
         if (answer == QMessageBox::Cancel)
             return;
@@ -377,12 +379,15 @@ void EditorWindow::backReleased()
 
 bool EditorWindow::confirmButtonRemoval()
 {
-    return m_asker.ask(this, {QString::fromUtf16(menutexts::RemoveButtonQuestion),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, false})
+    return m_asker.ask(this, {QString::fromUtf16(menutexts::RemoveButtonQuestion), QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::Question, false})
            == QMessageBox::Yes;
 }
 
-void EditorWindow::showSelectionPanels() { FlyMenu(); }
+void EditorWindow::showSelectionPanels()
+{
+    FlyMenu();
+}
 
 bool EditorWindow::saveAsDraft(const QString &question)
 {

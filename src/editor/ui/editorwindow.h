@@ -30,8 +30,8 @@ public:
     // cascadeOffset is the program-wide offset of the add-element dialog.
     // `files` answers the element views' file questions (tests); without it
     // the file dialogs are used.
-    EditorWindow(AppState &state, Asker &asker, ToolWindow &tools, HintsSwitch &hints,
-                 int &cascadeOffset, QWidget *parent = nullptr, FileChooser *files = nullptr);
+    EditorWindow(AppState &state, Asker &asker, ToolWindow &tools, HintsSwitch &hints, int &cascadeOffset,
+                 QWidget *parent = nullptr, FileChooser *files = nullptr);
     ~EditorWindow() override;
 
     // The load: program-wide values reset, the menu file and the page file read
@@ -145,7 +145,7 @@ private:
     int m_ticks = 0;
     bool m_blink = false;
     bool m_refillingPanels = false;  // FlyMenu after an undo or redo
-    bool m_leaving = false;   // the save was started by " Назад "
-    bool m_ending = false;    // the end of the program was confirmed
+    bool m_leaving = false;          // the save was started by " Назад "
+    bool m_ending = false;           // the end of the program was confirmed
     QStringList m_loadMessages;
 };

@@ -167,7 +167,10 @@ void EditorWindow::useButtonsReleased()
     m_tools.showUseButtonsSwitch(useButtons.visible, useButtons.pressed, useButtons.caption);
 }
 
-void EditorWindow::menuColourReleased() { m_tools.arrange(m_panels->menuColourReleased()); }
+void EditorWindow::menuColourReleased()
+{
+    m_tools.arrange(m_panels->menuColourReleased());
+}
 
 void EditorWindow::panelChanged(const PanelChange &change)
 {
@@ -185,13 +188,22 @@ void EditorWindow::panelChanged(const PanelChange &change)
 
 // ---- ToolHost -------------------------------------------------------------------
 
-void EditorWindow::TestScroll() { m_canvas->TestScroll(false); }
+void EditorWindow::TestScroll()
+{
+    m_canvas->TestScroll(false);
+}
 
-bool EditorWindow::toolWindowVisible() const { return m_tools.isVisible(); }
+bool EditorWindow::toolWindowVisible() const
+{
+    return m_tools.isVisible();
+}
 
 void EditorWindow::warn(const QString &text)
 {
     m_asker.ask(this, {text, QMessageBox::Ok, QMessageBox::Information, false});
 }
 
-void EditorWindow::rearrange() { FlyMenu(); }
+void EditorWindow::rearrange()
+{
+    FlyMenu();
+}

@@ -41,21 +41,19 @@ bool EditorWindow::runSave()
                                result.errorIcon ? QMessageBox::Critical : QMessageBox::Warning, true});
         }
         return false;
-    case SiteSave::Outcome::Abandoned:
-        return false;
+    case SiteSave::Outcome::Abandoned: return false;
     case SiteSave::Outcome::Failed:
         m_asker.ask(this, {result.message, QMessageBox::Ok, QMessageBox::Critical, true});
         return false;
     case SiteSave::Outcome::Draft:
         SaveOK = true;
         if (!result.message.isEmpty()) {  // a picture could not be read: nobody was asked
-            const QString text = result.message + QStringLiteral("\r\n\r\n")
-                                 + QString::fromUtf16(editortexts::SavedAsDraft);
+            const QString text =
+                result.message + QStringLiteral("\r\n\r\n") + QString::fromUtf16(editortexts::SavedAsDraft);
             m_asker.ask(this, {text, QMessageBox::Ok, QMessageBox::Warning, true});
         }
         return true;
-    case SiteSave::Outcome::Published:
-        break;
+    case SiteSave::Outcome::Published: break;
     }
     SaveOK = true;
     m_tools.hide();

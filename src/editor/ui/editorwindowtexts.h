@@ -17,9 +17,8 @@ inline constexpr char16_t Tools[] = u"Инструменты";
 inline constexpr char16_t Save[] = u"Сохранить";
 inline constexpr char16_t SaveTip[] = u"показывает результат и сохраняет страницу";
 
-inline constexpr char16_t EndQuestion[] =
-    u"Вы действительно хотите прекратить работу программы ?\r\n\r\n"
-    u"   Все несохраненные страницы будут потеряны !";
+inline constexpr char16_t EndQuestion[] = u"Вы действительно хотите прекратить работу программы ?\r\n\r\n"
+                                          u"   Все несохраненные страницы будут потеряны !";
 inline constexpr char16_t SaveChangesQuestion[] = u"Сохранить внесенные изменения ?";
 
 // The add-element dialog.

@@ -19,8 +19,8 @@ void ElementView::refresh()
     if (m_refreshing)
         return;  // a part's change handler may run while its text is being set
     m_refreshing = true;
-    setGeometry(twips::toPx(qRound(m_model.Left)), twips::toPx(qRound(m_model.Top)),
-                twips::toPx(qRound(m_model.Width)), twips::toPx(qRound(m_model.Height)));
+    setGeometry(twips::toPx(qRound(m_model.Left)), twips::toPx(qRound(m_model.Top)), twips::toPx(qRound(m_model.Width)),
+                twips::toPx(qRound(m_model.Height)));
     showParts();
     setVisible(m_model.Visible);
     update();

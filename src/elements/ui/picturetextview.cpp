@@ -30,8 +30,7 @@ PictureTextView::PictureTextView(PictureText &model, ElementRef ref, ViewService
         watch(part);
 
     connect(m_heading, &QLineEdit::textEdited, this, [this](const QString &text) { m_foto.F_Lbl_Text = text; });
-    connect(m_body, &QTextEdit::textChanged, this,
-            [this] { m_foto.setBodyText(crlfText(m_body->toPlainText())); });
+    connect(m_body, &QTextEdit::textChanged, this, [this] { m_foto.setBodyText(crlfText(m_body->toPlainText())); });
     refresh();
 }
 

@@ -41,8 +41,7 @@ void TextWindowView::showParts()
     placePart(m_body, partRectFromTwips(text2), text2.visible);
     m_body->setVerticalScrollBarPolicy(m_window.bodyScrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     colourPart(m_body, m_window.T_Txt_BackColor, m_window.T_Txt_ForeColor);
-    fillBody(m_body, m_shownBody, m_window.T_Text, m_window.richBody(), m_window.Text2Font(),
-             m_window.T_Txt_ForeColor);
+    fillBody(m_body, m_shownBody, m_window.T_Text, m_window.richBody(), m_window.Text2Font(), m_window.T_Txt_ForeColor);
 }
 
 bool TextWindowView::eventFilter(QObject *watched, QEvent *event)
@@ -81,8 +80,7 @@ void TextWindowView::bodyEdited()
 
 void TextWindowView::loadBodyFile()
 {
-    const QString path =
-        m_services.files.chooseTextFile(this, m_window.T_InitDir, elementtexts::BodyFileFilter);
+    const QString path = m_services.files.chooseTextFile(this, m_window.T_InitDir, elementtexts::BodyFileFilter);
     if (path.isEmpty())
         return;
     if (!m_window.loadBody(path))

@@ -110,9 +110,12 @@ void GuestbookPreview::refresh()
                 twips::toPx(l.elementHeight));
     colour(this, l.background, l.captionText);
 
-    const std::array<std::pair<int, GbBox>, 6> captions{
-        {{1, l.title}, {2, l.nameCaption}, {3, l.urlCaption}, {4, l.pageNameCaption}, {5, l.cityCaption},
-         {6, l.messageCaption}}};
+    const std::array<std::pair<int, GbBox>, 6> captions{{{1, l.title},
+                                                         {2, l.nameCaption},
+                                                         {3, l.urlCaption},
+                                                         {4, l.pageNameCaption},
+                                                         {5, l.cityCaption},
+                                                         {6, l.messageCaption}}};
     for (const auto &[n, box] : captions) {
         QLineEdit *edit = m_lines[n];
         edit->setGeometry(pixels(box));
@@ -146,8 +149,7 @@ void GuestbookPreview::refresh()
     for (QLabel *label : {m_email, m_icq, m_note, m_marks[0], m_marks[1], m_marks[2]})
         colour(label, l.background, l.captionText);
 
-    const std::array<GbBox, 6> inputs{l.nameInput, l.emailInput, l.cityInput, l.pageNameInput, l.urlInput,
-                                      l.icqInput};
+    const std::array<GbBox, 6> inputs{l.nameInput, l.emailInput, l.cityInput, l.pageNameInput, l.urlInput, l.icqInput};
     for (size_t i = 0; i < inputs.size(); ++i) {
         m_inputs[i]->setGeometry(pixels(inputs[i]));
         colour(m_inputs[i], l.inputBackground, l.captionText);

@@ -31,8 +31,7 @@ constexpr ButtonSpec Buttons[3] = {
 
 }  // namespace
 
-PublishDialog::PublishDialog(const QString &skinFolder, QWidget *parent)
-    : SkinnedWindow(skinFolder, Qt::Dialog, parent)
+PublishDialog::PublishDialog(const QString &skinFolder, QWidget *parent) : SkinnedWindow(skinFolder, Qt::Dialog, parent)
 {
     setObjectName("Form5");
     setWindowTitle(QString::fromUtf16(publishtexts::DialogTitle));
@@ -72,8 +71,7 @@ PublishDialog::PublishDialog(const QString &skinFolder, QWidget *parent)
 
 void PublishDialog::showOver(QWidget *owner)
 {
-    const QRect area = owner ? owner->frameGeometry()
-                             : QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect area = owner ? owner->frameGeometry() : QGuiApplication::primaryScreen()->availableGeometry();
     move(area.center() - rect().center());
     show();
     raise();

@@ -12,8 +12,7 @@
 
 using namespace panelparts;
 
-BannerPanelWidget::BannerPanelWidget(BannerPanel &model, QWidget *parent)
-    : PanelWidget(parent), m_model(model)
+BannerPanelWidget::BannerPanelWidget(BannerPanel &model, QWidget *parent) : PanelWidget(parent), m_model(model)
 {
     dress(this, SizeTwips);
 
@@ -23,23 +22,21 @@ BannerPanelWidget::BannerPanelWidget(BannerPanel &model, QWidget *parent)
 
     QGroupBox *sizes = frame("Frame2", paneltexts::BannerSizes, {0, 510, 2490, 1050}, this);
     label(nullptr, paneltexts::OfPicture, {90, 240, 945, 240}, sizes);
-    m_pictSize = spinnerField(m_model.pictSize, Qt::Vertical, QString(), {1050, 195, 1005, 285},
-                              sizes, changeOf(m_model, &BannerPanel::pictSizeChanged));
+    m_pictSize = spinnerField(m_model.pictSize, Qt::Vertical, QString(), {1050, 195, 1005, 285}, sizes,
+                              changeOf(m_model, &BannerPanel::pictSizeChanged));
     m_pictSize->setObjectName("UpDown1");
     label(nullptr, paneltexts::OfText, {90, 525, 945, 240}, sizes);
-    m_captionWidth = spinnerField(m_model.captionWidth, Qt::Vertical, QString(),
-                                  {1050, 480, 1005, 285}, sizes,
+    m_captionWidth = spinnerField(m_model.captionWidth, Qt::Vertical, QString(), {1050, 480, 1005, 285}, sizes,
                                   changeOf(m_model, &BannerPanel::captionWidthChanged));
     m_captionWidth->setObjectName("UpDown2");
     // The shift: left and right beside "сдвиг", the downward spinner moves the
     // caption up and down.
     label(nullptr, paneltexts::Shift, {90, 810, 600, 240}, sizes);
-    m_captionLeft = spinnerField(m_model.captionLeft, Qt::Horizontal, QString(),
-                                 {600, 765, 1035, 285}, sizes,
+    m_captionLeft = spinnerField(m_model.captionLeft, Qt::Horizontal, QString(), {600, 765, 1035, 285}, sizes,
                                  changeOf(m_model, &BannerPanel::captionLeftChanged));
     m_captionLeft->setObjectName("UpDown4");
-    m_captionTop = spinnerField(m_model.captionTop, Qt::Vertical, QString(), {1680, 765, 750, 285},
-                                sizes, changeOf(m_model, &BannerPanel::captionTopChanged));
+    m_captionTop = spinnerField(m_model.captionTop, Qt::Vertical, QString(), {1680, 765, 750, 285}, sizes,
+                                changeOf(m_model, &BannerPanel::captionTopChanged));
     m_captionTop->setObjectName("UpDown3");
 
     m_link = new LinkBoxWidget(m_model.link, QString::fromUtf16(paneltexts::MakeBannerLink), this);
@@ -49,8 +46,7 @@ BannerPanelWidget::BannerPanelWidget(BannerPanel &model, QWidget *parent)
     onClick(m_back, [this] { m_model.fontClicked(false); });
     connect(m_link, &LinkBoxWidget::clicked, this, changeOf(m_model, &BannerPanel::linkClicked));
     // The address is only read when the box gets ticked: typing alone acts on nothing.
-    connect(m_link, &LinkBoxWidget::addressEdited, this,
-            [this](const QString &text) { m_model.addressChanged(text); });
+    connect(m_link, &LinkBoxWidget::addressEdited, this, [this](const QString &text) { m_model.addressChanged(text); });
     refresh();
 }
 

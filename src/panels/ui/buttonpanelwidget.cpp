@@ -25,8 +25,7 @@ constexpr QSize EntryPicture{100, 20};
 
 using namespace panelparts;
 
-ButtonPanelWidget::ButtonPanelWidget(ButtonPanel &model, QWidget *parent)
-    : PanelWidget(parent), m_model(model)
+ButtonPanelWidget::ButtonPanelWidget(ButtonPanel &model, QWidget *parent) : PanelWidget(parent), m_model(model)
 {
     dress(this, SizeTwips);
 
@@ -45,20 +44,16 @@ ButtonPanelWidget::ButtonPanelWidget(ButtonPanel &model, QWidget *parent)
     m_hint->setFont(skinFont(8.25, true));
 
     m_sizeGroup = frame("Frame1", paneltexts::ButtonSizes, {60, 450, 1200, 900}, this);
-    m_height = spinnerField(m_model.height, Qt::Vertical, text(paneltexts::ButtonHeightTip),
-                            {60, 210, 1080, 300}, m_sizeGroup,
-                            changeOf(m_model, &ButtonPanel::heightChanged));
-    m_width = spinnerField(m_model.width, Qt::Horizontal, text(paneltexts::ButtonWidthTip),
-                           {60, 555, 1080, 300}, m_sizeGroup,
-                           changeOf(m_model, &ButtonPanel::widthChanged));
+    m_height = spinnerField(m_model.height, Qt::Vertical, text(paneltexts::ButtonHeightTip), {60, 210, 1080, 300},
+                            m_sizeGroup, changeOf(m_model, &ButtonPanel::heightChanged));
+    m_width = spinnerField(m_model.width, Qt::Horizontal, text(paneltexts::ButtonWidthTip), {60, 555, 1080, 300},
+                           m_sizeGroup, changeOf(m_model, &ButtonPanel::widthChanged));
 
     m_shiftGroup = frame("Frame2", paneltexts::ButtonShift, {1320, 450, 1200, 900}, this);
-    m_left = spinnerField(m_model.left, Qt::Horizontal, text(paneltexts::ButtonShiftXTip),
-                          {60, 210, 1080, 300}, m_shiftGroup,
-                          changeOf(m_model, &ButtonPanel::leftChanged));
-    m_top = spinnerField(m_model.top, Qt::Vertical, text(paneltexts::ButtonShiftYTip),
-                         {60, 555, 1080, 300}, m_shiftGroup,
-                         changeOf(m_model, &ButtonPanel::topChanged));
+    m_left = spinnerField(m_model.left, Qt::Horizontal, text(paneltexts::ButtonShiftXTip), {60, 210, 1080, 300},
+                          m_shiftGroup, changeOf(m_model, &ButtonPanel::leftChanged));
+    m_top = spinnerField(m_model.top, Qt::Vertical, text(paneltexts::ButtonShiftYTip), {60, 555, 1080, 300},
+                         m_shiftGroup, changeOf(m_model, &ButtonPanel::topChanged));
     m_height->setObjectName("UpDown1");
     m_width->setObjectName("UpDown2");
     m_left->setObjectName("UpDown3");
@@ -88,8 +83,8 @@ void ButtonPanelWidget::fillPictureList()
     bool same = m_pictures->count() == entries.size();
     for (int i = 0; same && i < entries.size(); ++i) {
         const ButtonPanel::Entry &entry = entries.at(i);
-        same = m_pictures->itemData(i).toString() == entry.key &&
-               m_pictures->itemData(i, PictureRole).toLongLong() == entry.picture.cacheKey();
+        same = m_pictures->itemData(i).toString() == entry.key
+               && m_pictures->itemData(i, PictureRole).toLongLong() == entry.picture.cacheKey();
     }
     if (!same) {
         m_pictures->clear();

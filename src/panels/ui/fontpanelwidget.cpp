@@ -14,8 +14,7 @@
 
 using namespace panelparts;
 
-FontPanelWidget::FontPanelWidget(FontPanel &model, QWidget *parent)
-    : PanelWidget(parent), m_model(model)
+FontPanelWidget::FontPanelWidget(FontPanel &model, QWidget *parent) : PanelWidget(parent), m_model(model)
 {
     dress(this, SizeTwips);
     setFont(skinFont(8.25, false, QStringLiteral("Tahoma")));

@@ -55,8 +55,7 @@ void showText(QLineEdit *edit, const QString &t)
 
 }  // namespace
 
-GuestbookPanelWidget::GuestbookPanelWidget(GuestbookPanel &model, const SitePaths &paths,
-                                           Asker &asker, QWidget *parent)
+GuestbookPanelWidget::GuestbookPanelWidget(GuestbookPanel &model, const SitePaths &paths, Asker &asker, QWidget *parent)
     : PanelWidget(parent), m_model(model), m_paths(paths), m_asker(asker)
 {
     dress(this, SizeTwips);
@@ -140,12 +139,10 @@ void GuestbookPanelWidget::refresh()
 void GuestbookPanelWidget::setPassword()
 {
     bool ok = false;
-    const QString message =
-        GuestbookPanel::setAdminPassword(m_paths, m_password->text(), m_repeat->text(), &ok);
+    const QString message = GuestbookPanel::setAdminPassword(m_paths, m_password->text(), m_repeat->text(), &ok);
     if (ok) {
         m_password->clear();
         m_repeat->clear();
     }
-    m_asker.ask(this, {message, QMessageBox::Ok,
-                       ok ? QMessageBox::Information : QMessageBox::Warning, !ok});
+    m_asker.ask(this, {message, QMessageBox::Ok, ok ? QMessageBox::Information : QMessageBox::Warning, !ok});
 }

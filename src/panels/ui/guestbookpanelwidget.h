@@ -18,8 +18,7 @@ class GuestbookPanelWidget : public PanelWidget
 {
     Q_OBJECT
 public:
-    GuestbookPanelWidget(GuestbookPanel &model, const SitePaths &paths, Asker &asker,
-                         QWidget *parent = nullptr);
+    GuestbookPanelWidget(GuestbookPanel &model, const SitePaths &paths, Asker &asker, QWidget *parent = nullptr);
 
     static constexpr QSize SizeTwips{2475, 3750};
 

@@ -10,8 +10,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-LinkBoxWidget::LinkBoxWidget(const LinkBox &box, const QString &caption, QWidget *parent)
-    : QWidget(parent), m_box(box)
+LinkBoxWidget::LinkBoxWidget(const LinkBox &box, const QString &caption, QWidget *parent) : QWidget(parent), m_box(box)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

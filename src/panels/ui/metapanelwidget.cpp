@@ -84,6 +84,6 @@ void MetaPanelWidget::keywordEdited(int i)
     if (change.moveFocusTo >= 0 && m_keywords[size_t(change.moveFocusTo)]->isVisible())
         m_keywords[size_t(change.moveFocusTo)]->setFocus();
     if (change.tooMany)
-        m_asker->ask(this, {QString::fromUtf16(paneltexts::TooManyKeywords), QMessageBox::Ok,
-                           QMessageBox::Warning, true});
+        m_asker->ask(this,
+                     {QString::fromUtf16(paneltexts::TooManyKeywords), QMessageBox::Ok, QMessageBox::Warning, true});
 }

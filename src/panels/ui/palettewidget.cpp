@@ -27,8 +27,7 @@ QColor textColour(bool white)
 
 }  // namespace
 
-PaletteWidget::PaletteWidget(ColourPalette &model, QWidget *parent)
-    : PanelWidget(parent), m_model(model)
+PaletteWidget::PaletteWidget(ColourPalette &model, QWidget *parent) : PanelWidget(parent), m_model(model)
 {
     panelparts::dress(this, SizeTwips);
     setBackground(this, QColor::fromRgb(palette::PanelBackRgb));
@@ -56,8 +55,7 @@ PaletteWidget::PaletteWidget(ColourPalette &model, QWidget *parent)
 void PaletteWidget::refresh()
 {
     m_name->setText(m_model.nameLabel());
-    paintLabel(m_name, platformcolor::toQColor(m_model.nameLabelBack()),
-               textColour(m_model.nameLabelWhite()));
+    paintLabel(m_name, platformcolor::toQColor(m_model.nameLabelBack()), textColour(m_model.nameLabelWhite()));
     for (const PaletteCell &cell : palette::cells()) {
         QLabel *label = m_cells[size_t(cell.number)];
         paintLabel(label, platformcolor::toQColor(cell.platformValue()),
@@ -68,8 +66,7 @@ void PaletteWidget::refresh()
 
 bool PaletteWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         const auto cell = std::find(m_cells.begin(), m_cells.end(), watched);
         if (cell != m_cells.end()) {
             m_model.choose(int(cell - m_cells.begin()));

@@ -34,8 +34,7 @@ void dress(QWidget *panel, QSize sizeTwips)
 
 QGroupBox *frame(const char *name, const char16_t *caption, const QRect &twips, QWidget *parent)
 {
-    return placed(new QGroupBox(caption ? QString::fromUtf16(caption) : QString(), parent), name,
-                  twips);
+    return placed(new QGroupBox(caption ? QString::fromUtf16(caption) : QString(), parent), name, twips);
 }
 
 QRadioButton *option(const char *name, const char16_t *caption, const QRect &twips, QWidget *parent)

@@ -13,8 +13,7 @@
 
 using namespace panelparts;
 
-PicturePanelWidget::PicturePanelWidget(PicturePanel &model, QWidget *parent)
-    : PanelWidget(parent), m_model(model)
+PicturePanelWidget::PicturePanelWidget(PicturePanel &model, QWidget *parent) : PanelWidget(parent), m_model(model)
 {
     dress(this, SizeTwips);
 
@@ -27,8 +26,8 @@ PicturePanelWidget::PicturePanelWidget(PicturePanel &model, QWidget *parent)
                           changeOf(m_model, &PicturePanel::sizeChanged));
     m_size->setObjectName("UpDown1");
 
-    m_width = addFreeSize("Text1", "UpDown2", paneltexts::Width, m_model.picWidth, 1110,
-                          &PicturePanel::widthBoxChanged, &PicturePanel::widthChanged);
+    m_width = addFreeSize("Text1", "UpDown2", paneltexts::Width, m_model.picWidth, 1110, &PicturePanel::widthBoxChanged,
+                          &PicturePanel::widthChanged);
     m_height = addFreeSize("Text2", "UpDown3", paneltexts::Height, m_model.picHeight, 1470,
                            &PicturePanel::heightBoxChanged, &PicturePanel::heightChanged);
 
@@ -36,9 +35,10 @@ PicturePanelWidget::PicturePanelWidget(PicturePanel &model, QWidget *parent)
     refresh();
 }
 
-PicturePanelWidget::FreeSize PicturePanelWidget::addFreeSize(
-    const char *boxName, const char *arrowsName, const char16_t *caption, const Spinner &spinner,
-    int top, void (PicturePanel::*boxChanged)(const QString &), void (PicturePanel::*arrowed)(int))
+PicturePanelWidget::FreeSize PicturePanelWidget::addFreeSize(const char *boxName, const char *arrowsName,
+                                                             const char16_t *caption, const Spinner &spinner, int top,
+                                                             void (PicturePanel::*boxChanged)(const QString &),
+                                                             void (PicturePanel::*arrowed)(int))
 {
     label(nullptr, caption, {150, top + 45, 900, 255}, m_frame);
     auto *box = new QLineEdit(m_frame);

@@ -28,9 +28,8 @@ private:
         QLineEdit *box;
         SpinnerArrows *arrows;
     };
-    FreeSize addFreeSize(const char *boxName, const char *arrowsName, const char16_t *caption,
-                         const Spinner &spinner, int top,
-                         void (PicturePanel::*boxChanged)(const QString &),
+    FreeSize addFreeSize(const char *boxName, const char *arrowsName, const char16_t *caption, const Spinner &spinner,
+                         int top, void (PicturePanel::*boxChanged)(const QString &),
                          void (PicturePanel::*arrowed)(int));
     void showFreeSize(const FreeSize &size, const QString &boxText);
 

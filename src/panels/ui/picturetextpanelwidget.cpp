@@ -30,13 +30,11 @@ PictureTextPanelWidget::PictureTextPanelWidget(PictureTextPanel &model, QWidget 
     QGroupBox *sizes = frame("Frame1", paneltexts::Sizes, {0, 1035, 2580, 825}, this);
     label(nullptr, paneltexts::OfPicture, {90, 270, 1125, 195}, sizes);
     m_pictSize = spinnerField(m_model.pictSize, Qt::Vertical, QString::fromUtf16(paneltexts::FotPictTip),
-                              {90, 465, 1125, 300}, sizes,
-                              changeOf(m_model, &PictureTextPanel::pictSizeChanged));
+                              {90, 465, 1125, 300}, sizes, changeOf(m_model, &PictureTextPanel::pictSizeChanged));
     m_pictSize->setObjectName("UpDown2");
     label(nullptr, paneltexts::OfText, {1365, 270, 1125, 195}, sizes);
     m_textSize = spinnerField(m_model.textSize, Qt::Vertical, QString::fromUtf16(paneltexts::FotTextTip),
-                              {1365, 465, 1125, 300}, sizes,
-                              changeOf(m_model, &PictureTextPanel::textSizeChanged));
+                              {1365, 465, 1125, 300}, sizes, changeOf(m_model, &PictureTextPanel::textSizeChanged));
     m_textSize->setObjectName("UpDown1");
 
     onClick(m_heading, [this] { m_model.headClicked(true); });

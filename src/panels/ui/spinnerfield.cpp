@@ -14,10 +14,8 @@ SpinnerArrows::SpinnerArrows(const Spinner &spinner, Qt::Orientation orientation
     // The model moves the value, not the control's own step.
     disconnect(downButton(), &QToolButton::clicked, this, &UpDown::stepDown);
     disconnect(upButton(), &QToolButton::clicked, this, &UpDown::stepUp);
-    connect(downButton(), &QToolButton::clicked, this,
-            [this] { emit arrowClicked(m_spinner.arrow(false)); });
-    connect(upButton(), &QToolButton::clicked, this,
-            [this] { emit arrowClicked(m_spinner.arrow(true)); });
+    connect(downButton(), &QToolButton::clicked, this, [this] { emit arrowClicked(m_spinner.arrow(false)); });
+    connect(upButton(), &QToolButton::clicked, this, [this] { emit arrowClicked(m_spinner.arrow(true)); });
     refresh();
 }
 
@@ -59,9 +57,8 @@ void SpinnerField::refresh()
     m_arrows->refresh();
 }
 
-SpinnerField *spinnerField(const Spinner &spinner, Qt::Orientation arrows, const QString &tip,
-                           const QRect &twipsPlace, QWidget *parent,
-                           const std::function<void(int)> &moved)
+SpinnerField *spinnerField(const Spinner &spinner, Qt::Orientation arrows, const QString &tip, const QRect &twipsPlace,
+                           QWidget *parent, const std::function<void(int)> &moved)
 {
     auto *field = new SpinnerField(spinner, arrows, parent);
     field->setToolTip(tip);

@@ -54,6 +54,5 @@ private:
 
 // A field for a spinner, placed at a rectangle given in twips, with its
 // tooltip; each arrow click runs moved with the value the spinner leads to.
-SpinnerField *spinnerField(const Spinner &spinner, Qt::Orientation arrows, const QString &tip,
-                           const QRect &twipsPlace, QWidget *parent,
-                           const std::function<void(int)> &moved);
+SpinnerField *spinnerField(const Spinner &spinner, Qt::Orientation arrows, const QString &tip, const QRect &twipsPlace,
+                           QWidget *parent, const std::function<void(int)> &moved);

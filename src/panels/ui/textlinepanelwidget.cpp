@@ -14,8 +14,7 @@
 
 using namespace panelparts;
 
-TextLinePanelWidget::TextLinePanelWidget(TextLinePanel &model, QWidget *parent)
-    : PanelWidget(parent), m_model(model)
+TextLinePanelWidget::TextLinePanelWidget(TextLinePanel &model, QWidget *parent) : PanelWidget(parent), m_model(model)
 {
     dress(this, SizeTwips);
 
@@ -27,21 +26,19 @@ TextLinePanelWidget::TextLinePanelWidget(TextLinePanel &model, QWidget *parent)
 
     // The link part and the running width share one place: one shows at a time.
     m_linkPart = frame("Frame2", nullptr, {0, 870, 2430, 1065}, this);
-    m_link = new LinkBoxWidget(m_model.link, QString::fromUtf16(paneltexts::MakeLineLink),
-                               m_linkPart);
+    m_link = new LinkBoxWidget(m_model.link, QString::fromUtf16(paneltexts::MakeLineLink), m_linkPart);
     placeTwips(m_link, {90, 90, 2250, 930});
 
     m_widthLabel = label("Label1", paneltexts::LineWidth, {90, 930, 2280, 255}, this);
-    m_width = spinnerField(m_model.lineWidth, Qt::Horizontal, QString(), {90, 1200, 1200, 330},
-                           this, changeOf(m_model, &TextLinePanel::lineWidthChanged));
+    m_width = spinnerField(m_model.lineWidth, Qt::Horizontal, QString(), {90, 1200, 1200, 330}, this,
+                           changeOf(m_model, &TextLinePanel::lineWidthChanged));
     m_width->setObjectName("UpDown1");
 
     onClick(m_font, [this] { m_model.fontClicked(true); });
     onClick(m_back, [this] { m_model.fontClicked(false); });
     connect(m_link, &LinkBoxWidget::clicked, this, changeOf(m_model, &TextLinePanel::linkClicked));
     // The address is only read when the box gets ticked: typing alone acts on nothing.
-    connect(m_link, &LinkBoxWidget::addressEdited, this,
-            [this](const QString &text) { m_model.addressChanged(text); });
+    connect(m_link, &LinkBoxWidget::addressEdited, this, [this](const QString &text) { m_model.addressChanged(text); });
     connect(m_run, &QCheckBox::clicked, this, changeOf(m_model, &TextLinePanel::runClicked));
     refresh();
 }

@@ -26,12 +26,10 @@ TextWindowPanelWidget::TextWindowPanelWidget(TextWindowPanel &model, QWidget *pa
     QGroupBox *sizes = frame("Frame1", paneltexts::Sizes, {0, 825, 2520, 690}, this);
     // The height runs up and down, the width left and right.
     m_height = spinnerField(m_model.height, Qt::Vertical, QString::fromUtf16(paneltexts::TxtHeightTip),
-                            {90, 270, 1125, 330}, sizes,
-                            changeOf(m_model, &TextWindowPanel::heightChanged));
+                            {90, 270, 1125, 330}, sizes, changeOf(m_model, &TextWindowPanel::heightChanged));
     m_height->setObjectName("UpDown1");
     m_width = spinnerField(m_model.width, Qt::Horizontal, QString::fromUtf16(paneltexts::TxtWidthTip),
-                           {1305, 270, 1125, 330}, sizes,
-                           changeOf(m_model, &TextWindowPanel::widthChanged));
+                           {1305, 270, 1125, 330}, sizes, changeOf(m_model, &TextWindowPanel::widthChanged));
     m_width->setObjectName("UpDown2");
 
     onClick(m_heading, [this] { m_model.headClicked(true); });

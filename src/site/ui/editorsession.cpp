@@ -13,11 +13,9 @@
 #include "site/sitetexts.h"
 #include "site/ui/pagechooser.h"
 
-EditorSession::EditorSession(AppState &state, Asker &asker, ToolWindow &tools, HintsSwitch &hints,
-                             QObject *parent)
+EditorSession::EditorSession(AppState &state, Asker &asker, ToolWindow &tools, HintsSwitch &hints, QObject *parent)
     : QObject(parent), m_state(state), m_asker(asker), m_tools(tools), m_hints(hints)
-{
-}
+{ }
 
 EditorSession::~EditorSession()
 {
@@ -69,8 +67,8 @@ void EditorSession::answer(PublishDialog::Answer answer)
     case PublishDialog::Answer::SendNow: {
         if (const QString error = upload::startUpload(m_state.programFolder, m_state.paths); !error.isEmpty())
             m_asker.ask(nullptr, {error, QMessageBox::Ok, QMessageBox::Warning, true});
-        const Question more{QString::fromUtf16(publishtexts::MorePages),
-                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, false};
+        const Question more{QString::fromUtf16(publishtexts::MorePages), QMessageBox::Yes | QMessageBox::No,
+                            QMessageBox::Question, false};
         if (m_asker.ask(nullptr, more) != QMessageBox::Yes) {
             emit endProgram();
             return;
@@ -84,9 +82,7 @@ void EditorSession::answer(PublishDialog::Answer answer)
         if (m_chooser)
             m_chooser->openChooser();
         break;
-    case PublishDialog::Answer::ChangePage:
-        backToEditor();
-        break;
+    case PublishDialog::Answer::ChangePage: backToEditor(); break;
     }
     m_preview.close();
 }
@@ -118,8 +114,8 @@ void EditorSession::removePage()
     m_state.ToolsShown = false;
     m_tools.hide();
 
-    const Question question{QString::fromUtf16(sitetexts::RemovePageQuestion),
-                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, false};
+    const Question question{QString::fromUtf16(sitetexts::RemovePageQuestion), QMessageBox::Yes | QMessageBox::No,
+                            QMessageBox::Question, false};
     if (m_asker.ask(m_chooser, question) == QMessageBox::Yes) {
         if (const QString error = DelPage(m_state.paths, m_state.CurPage, *this); !error.isEmpty())
             m_asker.ask(m_chooser, {error, QMessageBox::Ok, QMessageBox::Critical, true});

@@ -25,8 +25,7 @@ class EditorSession : public QObject, public EditorHost, public MenuHost
 {
     Q_OBJECT
 public:
-    EditorSession(AppState &state, Asker &asker, ToolWindow &tools, HintsSwitch &hints,
-                  QObject *parent = nullptr);
+    EditorSession(AppState &state, Asker &asker, ToolWindow &tools, HintsSwitch &hints, QObject *parent = nullptr);
     ~EditorSession() override;
 
     void setChooser(PageChooser *chooser) { m_chooser = chooser; }
@@ -45,8 +44,8 @@ public:
 
     // The menu of a page being removed asks nothing.
     bool confirmButtonRemoval() override { return false; }
-    void showSelectionPanels() override {}
-    void showButtonTools() override {}
+    void showSelectionPanels() override { }
+    void showButtonTools() override { }
 
 signals:
     // The user confirmed ending the program.

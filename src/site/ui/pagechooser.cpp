@@ -29,10 +29,7 @@ ButtonLabel *makeButtonLabel(const char16_t *text, PictureButton *button, QWidge
 }  // namespace
 
 PageChooser::PageChooser(AppState &state, Asker &asker, EditorHost *editor, QWidget *parent)
-    : SkinnedWindow(state.paths.tls(), Qt::Window, parent),
-      m_state(state),
-      m_asker(asker),
-      m_editor(editor)
+    : SkinnedWindow(state.paths.tls(), Qt::Window, parent), m_state(state), m_asker(asker), m_editor(editor)
 {
     setWindowTitle(QString::fromUtf16(apptexts::ChooserTitle));
     setCaptionText(QString::fromUtf16(apptexts::ProgramCaption));
@@ -49,8 +46,7 @@ PageChooser::PageChooser(AppState &state, Asker &asker, EditorHost *editor, QWid
     m_list->setObjectName("List1");
     m_list->setFont(skinFont(9.75));
     placeTwips(m_list, chooserlayout::List);
-    connect(m_list, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { listClick(m_list->row(item)); });
+    connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { listClick(m_list->row(item)); });
     connect(m_list, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { listDoubleClick(m_list->row(item)); });
 
@@ -169,12 +165,10 @@ void PageChooser::DelPage()
     }
     if (m_listing.pages.size() != 1) {
         const auto yesNo = QMessageBox::Yes | QMessageBox::No;
-        if (m_asker.ask(this, {QString::fromUtf16(sitetexts::FirstPageQuestion), yesNo,
-                               QMessageBox::Warning, true})
+        if (m_asker.ask(this, {QString::fromUtf16(sitetexts::FirstPageQuestion), yesNo, QMessageBox::Warning, true})
             != QMessageBox::Yes)
             return;
-        if (m_asker.ask(this, {QString::fromUtf16(sitetexts::WholeSiteQuestion), yesNo,
-                               QMessageBox::Warning, true})
+        if (m_asker.ask(this, {QString::fromUtf16(sitetexts::WholeSiteQuestion), yesNo, QMessageBox::Warning, true})
             != QMessageBox::Yes)
             return;
     }
@@ -189,8 +183,8 @@ void PageChooser::ClearSite()
 
 bool PageChooser::confirmEnd()
 {
-    const Question question{QString::fromUtf16(apptexts::EndProgramQuestion),
-                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, false};
+    const Question question{QString::fromUtf16(apptexts::EndProgramQuestion), QMessageBox::Yes | QMessageBox::No,
+                            QMessageBox::Question, false};
     m_ending = m_asker.ask(this, question) == QMessageBox::Yes;
     return m_ending;
 }

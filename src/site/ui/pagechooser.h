@@ -22,8 +22,7 @@ class PageChooser : public SkinnedWindow
     Q_OBJECT
 public:
     // editor may be null: choosing then only sets the program-wide values.
-    PageChooser(AppState &state, Asker &asker, EditorHost *editor = nullptr,
-                QWidget *parent = nullptr);
+    PageChooser(AppState &state, Asker &asker, EditorHost *editor = nullptr, QWidget *parent = nullptr);
 
     // Loads the chooser, shows it and reports a damaged menu file.
     void openChooser();

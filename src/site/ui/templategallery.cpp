@@ -23,8 +23,7 @@ QString displayText(QString text)
 
 }  // namespace
 
-TemplateGallery::TemplateGallery(const SitePaths &paths, QWidget *parent)
-    : QFrame(parent), m_paths(paths)
+TemplateGallery::TemplateGallery(const SitePaths &paths, QWidget *parent) : QFrame(parent), m_paths(paths)
 {
     setBackground(this, chooserlayout::galleryBackground());
 
@@ -67,8 +66,7 @@ TemplateGallery::TemplateGallery(const SitePaths &paths, QWidget *parent)
         preview->setObjectName(QStringLiteral("ShI%1").arg(i));
         preview->setCursor(Qt::PointingHandCursor);
         placeTwips(preview, gallerylayout::preview(i));
-        connect(preview, &PictureButton::pressed, this,
-                [this, i] { emit templateChosen(m_collection, i); });
+        connect(preview, &PictureButton::pressed, this, [this, i] { emit templateChosen(m_collection, i); });
         auto *caption = new QLabel(m_strip);
         caption->setObjectName(QStringLiteral("Lb%1").arg(i));
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -3,8 +3,7 @@
 #include "upload/targets.h"
 
 PublishWorker::PublishWorker(Connection connection, PublishOptions options, Askers askers, QObject *window)
-    : m_connection(std::move(connection)), m_options(std::move(options)), m_askers(std::move(askers)),
-      m_window(window)
+    : m_connection(std::move(connection)), m_options(std::move(options)), m_askers(std::move(askers)), m_window(window)
 {
     qRegisterMetaType<FileAction>();
     qRegisterMetaType<PublishProgress>();
@@ -33,7 +32,8 @@ void PublishWorker::start()
 bool PublishWorker::askOnWindow(const std::function<bool()> &question)
 {
     bool answer = false;
-    QMetaObject::invokeMethod(m_window, [&] { answer = question(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_window, [&] { answer = question(); }, Qt::BlockingQueuedConnection);
     return answer;
 }
 

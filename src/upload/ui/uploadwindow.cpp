@@ -31,7 +31,10 @@
 
 namespace {
 
-QString t(const char16_t *text) { return QString::fromUtf16(text); }
+QString t(const char16_t *text)
+{
+    return QString::fromUtf16(text);
+}
 
 // The protocols in the order the list shows them.
 constexpr Protocol Protocols[] = {Protocol::Sftp, Protocol::Ftps, Protocol::Ftp, Protocol::Folder};
@@ -140,8 +143,8 @@ void UploadWindow::buildFields()
 
 void UploadWindow::showConnection(const Connection &c, bool remember)
 {
-    m_protocol->setCurrentIndex(int(std::find(std::begin(Protocols), std::end(Protocols), c.protocol) -
-                                    std::begin(Protocols)));
+    m_protocol->setCurrentIndex(
+        int(std::find(std::begin(Protocols), std::end(Protocols), c.protocol) - std::begin(Protocols)));
     m_host->setText(c.host);
     m_port->setValue(c.port);
     m_user->setText(c.user);
@@ -172,9 +175,8 @@ void UploadWindow::protocolChanged()
 {
     const Protocol p = Protocols[qBound(0, m_protocol->currentIndex(), 3)];
     const bool server = p != Protocol::Folder;
-    for (QWidget *w : {static_cast<QWidget *>(m_host), static_cast<QWidget *>(m_port),
-                       static_cast<QWidget *>(m_user), static_cast<QWidget *>(m_password),
-                       static_cast<QWidget *>(m_remember)})
+    for (QWidget *w : {static_cast<QWidget *>(m_host), static_cast<QWidget *>(m_port), static_cast<QWidget *>(m_user),
+                       static_cast<QWidget *>(m_password), static_cast<QWidget *>(m_remember)})
         w->setEnabled(server);
     m_keyFile->setEnabled(p == Protocol::Sftp);
     m_chooseKey->setEnabled(p == Protocol::Sftp);
@@ -184,19 +186,22 @@ void UploadWindow::protocolChanged()
 bool UploadWindow::yes(const QString &text, bool warning)
 {
     return m_asker.ask(this, {text, QMessageBox::Yes | QMessageBox::No,
-                              warning ? QMessageBox::Warning : QMessageBox::Question, warning}) ==
-           QMessageBox::Yes;
+                              warning ? QMessageBox::Warning : QMessageBox::Question, warning})
+           == QMessageBox::Yes;
 }
 
-bool UploadWindow::busy() const { return m_worker && m_worker->running(); }
+bool UploadWindow::busy() const
+{
+    return m_worker && m_worker->running();
+}
 
 bool UploadWindow::publish()
 {
     if (busy())
         return false;
     const Connection connection = connectionFromFields();
-    if (connection.sendsPasswordInClear() &&
-        !yes(t(uploadtexts::PlainFtpWarning) + "\r\n\r\n" + t(uploadtexts::Continue), true))
+    if (connection.sendsPasswordInClear()
+        && !yes(t(uploadtexts::PlainFtpWarning) + "\r\n\r\n" + t(uploadtexts::Continue), true))
         return false;
 
     const bool remember = m_remember->isChecked() && connection.protocol != Protocol::Folder;
@@ -266,7 +271,10 @@ void UploadWindow::showProgress(const PublishProgress &p)
                                 .arg((p.bytesTotal + 1023) / 1024));
 }
 
-void UploadWindow::logLine(const QString &line) { m_log->appendPlainText(line); }
+void UploadWindow::logLine(const QString &line)
+{
+    m_log->appendPlainText(line);
+}
 
 void UploadWindow::finished(const PublishResult &result)
 {
@@ -303,8 +311,8 @@ void UploadWindow::checkLiveSite()
         m_publish->setEnabled(true);
         for (const QString &line : check->report())
             logLine(line);
-        if (check->mainAnswers() && !check->charsetAgrees() && yes(t(uploadtexts::OfferHtaccess), false) &&
-            addCharsetDirective(m_files.webFolder())) {
+        if (check->mainAnswers() && !check->charsetAgrees() && yes(t(uploadtexts::OfferHtaccess), false)
+            && addCharsetDirective(m_files.webFolder())) {
             publish();
             return;
         }

@@ -27,11 +27,9 @@ namespace {
 
 void sendMouse(QWidget *target, QEvent::Type type, Qt::MouseButton button, QPoint local)
 {
-    const Qt::MouseButtons held =
-        type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::MouseButtons(button);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::MouseButtons(button);
     const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : button;
-    QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)), changed, held,
-                      Qt::NoModifier);
+    QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)), changed, held, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
 }
 
@@ -155,9 +153,9 @@ TEST_F(ShellTest, LeftButtonOnTheCaptionDragsTheWindowOtherButtonsDoNot)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    for (QWidget *handle : {static_cast<QWidget *>(window.captionLabel(0)),
-                            static_cast<QWidget *>(window.captionLabel(1)),
-                            static_cast<QWidget *>(window.captionPicture())}) {
+    for (QWidget *handle :
+         {static_cast<QWidget *>(window.captionLabel(0)), static_cast<QWidget *>(window.captionLabel(1)),
+          static_cast<QWidget *>(window.captionPicture())}) {
         const QPoint before = window.pos();
         drag(handle, Qt::RightButton, QPoint(40, 30));
         EXPECT_EQ(window.pos(), before);
@@ -308,8 +306,8 @@ TEST(MessageBoxAskerTest, AsksWithRussianButtonsAndGivesTheAnswer)
         box->button(QMessageBox::No)->click();
     });
     MessageBoxAsker asker;
-    const Question question{"Первая строка\r\nВторая строка", QMessageBox::Yes | QMessageBox::No,
-                            QMessageBox::Warning, false};
+    const Question question{"Первая строка\r\nВторая строка", QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning,
+                            false};
     EXPECT_EQ(asker.ask(nullptr, question), QMessageBox::No);
     EXPECT_EQ(shownText, "Первая строка\nВторая строка");
     buttonTexts.sort();

@@ -39,7 +39,13 @@ TEST_F(EditorFixture, LoadShowsTheFrameToolbarAndMenuSelection)
     EXPECT_TRUE(e.timer()->isActive());
     EXPECT_EQ(e.timer()->interval(), 500);
 
-    const struct { Button button; const char16_t *caption; const char *face; int leftPx; } toolbar[] = {
+    const struct
+    {
+        Button button;
+        const char16_t *caption;
+        const char *face;
+        int leftPx;
+    } toolbar[] = {
         {Button::Back, editorwindowtexts::Back, "violet.bmp", 148},
         {Button::Hints, editorwindowtexts::Hints, "SILVER.bmp", 240},
         {Button::Add, editorwindowtexts::Add, "GRN.bmp", 332},
@@ -141,7 +147,8 @@ TEST_F(EditorFixture, SaveRefusesWithoutTitleBeforeKeywordAndShowsTheDescription
     describe(QString(), QString());
     editor->saveReleased();
     ASSERT_EQ(asker.asked.size(), 1);
-    EXPECT_EQ(asker.asked[0].text, QString::fromUtf16(htmltexts::NoTitle) + QString::fromUtf16(htmltexts::FillDescription));
+    EXPECT_EQ(asker.asked[0].text,
+              QString::fromUtf16(htmltexts::NoTitle) + QString::fromUtf16(htmltexts::FillDescription));
     EXPECT_TRUE(asker.asked[0].beep);
     EXPECT_EQ(editor->canvas()->selection().kind, CanvasSelection::Kind::Page);
     EXPECT_TRUE(tools.metaPanelWidget()->isVisible());
@@ -152,7 +159,8 @@ TEST_F(EditorFixture, SaveRefusesWithoutTitleBeforeKeywordAndShowsTheDescription
     tools.metaPanel().titleBoxChanged(QStringLiteral("Title"));
     editor->saveReleased();
     ASSERT_EQ(asker.asked.size(), 2);
-    EXPECT_EQ(asker.asked[1].text, QString::fromUtf16(htmltexts::NoKeyword) + QString::fromUtf16(htmltexts::FillDescription));
+    EXPECT_EQ(asker.asked[1].text,
+              QString::fromUtf16(htmltexts::NoKeyword) + QString::fromUtf16(htmltexts::FillDescription));
     EXPECT_FALSE(exists("TLS/UsFrm1"));
     EXPECT_FALSE(exists("TLS/Mnu"));
 }
@@ -290,8 +298,7 @@ TEST_F(EditorFixture, AddDialogChoicesCreateAndSelectElements)
     // The text line reacts to its picture only, not to its frame.
     QTest::mouseClick(dialog->frame(AddElementDialog::Choice::TextLine), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_TRUE(editor->page().Lenta.instances().size() == 1);
-    QTest::mouseClick(dialog->picture(AddElementDialog::Choice::TextLine),
-                      Qt::LeftButton);
+    QTest::mouseClick(dialog->picture(AddElementDialog::Choice::TextLine), Qt::LeftButton);
     ASSERT_TRUE(editor->page().Lenta.contains(1));
     EXPECT_EQ(editor->canvas()->selection(),
               (CanvasSelection{CanvasSelection::Kind::Element, {ElementKind::Lenta, 1}}));

@@ -21,7 +21,10 @@
 
 namespace {
 
-QString text(const char16_t *t) { return QString::fromUtf16(t); }
+QString text(const char16_t *t)
+{
+    return QString::fromUtf16(t);
+}
 
 class GuestbookPanelWidgetTest : public ::testing::Test
 {
@@ -57,7 +60,7 @@ TEST_F(GuestbookPanelWidgetTest, WidthBoxTakesOnlyWidthsInsideTheRange)
         {"900", 610, "900"},  // outside the range: stays in the box, width unchanged
         {"400", 610, "400"},  // the range is open at both ends
         {"600", 600, "600"},
-        {"x", 600, "600"},    // not a number: the box shows the spinner's value again
+        {"x", 600, "600"},  // not a number: the box shows the spinner's value again
     };
     for (const auto &c : cases) {
         retype(widget.widthBox(), QLatin1String(c.typed));

@@ -24,7 +24,10 @@ void clickArrow(SpinnerField *field, bool up)
     QTest::mouseClick(up ? field->upDown()->upButton() : field->upDown()->downButton(), Qt::LeftButton);
 }
 
-QString shown(SpinnerField *field) { return field->number()->text(); }
+QString shown(SpinnerField *field)
+{
+    return field->number()->text();
+}
 
 class ButtonPanelWidgetTest : public ::testing::Test
 {

@@ -39,8 +39,7 @@ TEST(TextWindowPanelWidget, ControlsReachTheModel)
 
     EXPECT_EQ(acted.count(), 4);
     EXPECT_EQ(changes.count(), 4);
-    EXPECT_EQ(control<SpinnerField>(panel, "UpDown1")->toolTip(),
-              QString::fromUtf16(paneltexts::TxtHeightTip));
+    EXPECT_EQ(control<SpinnerField>(panel, "UpDown1")->toolTip(), QString::fromUtf16(paneltexts::TxtHeightTip));
 }
 
 TEST(TextWindowPanelWidget, RefreshShowsTheModelAndRaisesNothing)
@@ -77,8 +76,8 @@ TEST(PictureTextPanelWidget, PictureSizeArrowStepsBy10UpAnd2Down)
     EXPECT_EQ(shownNumber(panel, "UpDown2"), "200");
 
     // The step is the one the previous change left: 2 after filling.
-    for (auto [up, expected] : {std::pair{true, 202}, {true, 212}, {true, 222}, {false, 212},
-                                {false, 210}, {true, 212}}) {
+    for (auto [up, expected] :
+         {std::pair{true, 202}, {true, 212}, {true, 222}, {false, 212}, {false, 210}, {true, 212}}) {
         clickArrow(panel, "UpDown2", up);
         EXPECT_EQ(model.pFot_PictSz, expected);
         EXPECT_EQ(shownNumber(panel, "UpDown2"), QString::number(expected));
@@ -344,8 +343,8 @@ void expectChildrenInside(const QWidget &parent, const char *panel)
         if (child->isWindow() || !child->isVisible())
             continue;
         EXPECT_TRUE(parent.rect().contains(child->geometry()))
-            << panel << ": " << child->metaObject()->className() << " "
-            << child->objectName().toStdString() << " in " << parent.objectName().toStdString();
+            << panel << ": " << child->metaObject()->className() << " " << child->objectName().toStdString() << " in "
+            << parent.objectName().toStdString();
         expectChildrenInside(*child, panel);
     }
 }
@@ -376,8 +375,7 @@ TEST(ElementPanelWidgets, FitOnTheToolWindowAboveTheFontHeading)
     for (const Case &c : cases) {
         const QRect onWindow(c.place, c.size);
         EXPECT_LE(onWindow.right(), frame.shape1.right()) << c.panel->metaObject()->className();
-        EXPECT_LE(onWindow.bottom(), toolwindowlayout::FontHeadingPlace.y())
-            << c.panel->metaObject()->className();
+        EXPECT_LE(onWindow.bottom(), toolwindowlayout::FontHeadingPlace.y()) << c.panel->metaObject()->className();
         EXPECT_EQ(c.panel->size(), twips::toPx(c.size));
         c.panel->show();
         expectChildrenInside(*c.panel, c.panel->metaObject()->className());

@@ -15,7 +15,11 @@ namespace {
 
 TEST(MetaPanel, StoredValuesLoseTheCharactersThatBreakThePageHead)
 {
-    const struct { const char16_t *typed; const char16_t *stored; } cases[] = {
+    const struct
+    {
+        const char16_t *typed;
+        const char16_t *stored;
+    } cases[] = {
         {u"Сайт: www.example.com", u"Сайт wwwexamplecom"},
         {u"<b>\"Мой\"</b> дом; a@b\\c/d", u"bМойb дом abcd"},
         {u"обычный текст", u"обычный текст"},

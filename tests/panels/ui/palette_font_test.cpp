@@ -19,8 +19,14 @@
 
 namespace {
 
-QColor back(const QWidget *w) { return w->palette().color(QPalette::Window); }
-QColor fore(const QWidget *w) { return w->palette().color(QPalette::WindowText); }
+QColor back(const QWidget *w)
+{
+    return w->palette().color(QPalette::Window);
+}
+QColor fore(const QWidget *w)
+{
+    return w->palette().color(QPalette::WindowText);
+}
 
 class PaletteWidgetTest : public ::testing::Test
 {
@@ -95,8 +101,7 @@ protected:
     {
         QListWidget *list = widget.fontList();
         list->scrollToItem(list->item(row));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(row)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
     }
     void clickArrow(bool up, int times = 1)
     {

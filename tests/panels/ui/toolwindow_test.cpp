@@ -222,12 +222,11 @@ TEST_F(ToolWindowFixture, ScreenshotsOfEachContext)
         AddElementDialog::Choice choice;
         const char *name;
     };
-    for (const Shot &s : {Shot{AddElementDialog::Choice::TextWindow, "textwindow"},
-                          Shot{AddElementDialog::Choice::TextLine, "textline"},
-                          Shot{AddElementDialog::Choice::Picture, "picture"},
-                          Shot{AddElementDialog::Choice::PictureText, "picturetext"},
-                          Shot{AddElementDialog::Choice::Banner, "banner"},
-                          Shot{AddElementDialog::Choice::Guestbook, "guestbook"}}) {
+    for (const Shot &s :
+         {Shot{AddElementDialog::Choice::TextWindow, "textwindow"},
+          Shot{AddElementDialog::Choice::TextLine, "textline"}, Shot{AddElementDialog::Choice::Picture, "picture"},
+          Shot{AddElementDialog::Choice::PictureText, "picturetext"}, Shot{AddElementDialog::Choice::Banner, "banner"},
+          Shot{AddElementDialog::Choice::Guestbook, "guestbook"}}) {
         add(s.choice);
         shoot(s.name);
     }

@@ -53,8 +53,7 @@ protected:
     void clickRow(PageChooser &chooser, int row)
     {
         QListWidget *list = chooser.list();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(row)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
     }
 
     TestSite site;
@@ -122,8 +121,7 @@ TEST_F(ChooserTest, WithoutTheTLSFolderTheGalleryStillOpens)
     EXPECT_FALSE(chooser->list()->isVisible());
     EXPECT_TRUE(chooser->gallery()->tab(0)->isVisible());
     EXPECT_TRUE(chooser->gallery()->tab(0)->face().isEmpty());
-    EXPECT_EQ(chooser->gallery()->caption(0)->text(),
-              QString::fromUtf16(sitetexts::TemplateInDevelopment));
+    EXPECT_EQ(chooser->gallery()->caption(0)->text(), QString::fromUtf16(sitetexts::TemplateInDevelopment));
     EXPECT_TRUE(asker.asked.isEmpty());
     QTest::mousePress(chooser->gallery()->preview(2), Qt::LeftButton);
     EXPECT_EQ(state.CurPage, 1);
@@ -155,8 +153,8 @@ TEST_F(ChooserTest, ChangeButtonOpensTheClickedPageThroughPictureOrLabel)
         editor.opened.clear();
         auto chooser = open(&editor);
         clickRow(*chooser, 1);
-        QWidget *target = byLabel ? static_cast<QWidget *>(chooser->changeLabel())
-                                  : static_cast<QWidget *>(chooser->changeButton());
+        QWidget *target =
+            byLabel ? static_cast<QWidget *>(chooser->changeLabel()) : static_cast<QWidget *>(chooser->changeButton());
         QTest::mousePress(target, Qt::LeftButton);
         EXPECT_EQ(chooser->changeButton()->face(), "GREEN_D.bmp");
         EXPECT_TRUE(editor.opened.isEmpty());
@@ -224,8 +222,7 @@ TEST_F(ChooserTest, RemovingThePageOneAsksTwiceUnlessItIsTheOnlyPage)
         PageChooser chooser(st, scripted);
         chooser.openChooser();
         QListWidget *list = chooser.list();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(0)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
         QTest::mouseClick(chooser.removeButton(), Qt::LeftButton);
 
         ASSERT_EQ(scripted.asked.size(), c.questions);
@@ -257,7 +254,10 @@ TEST_F(ChooserTest, DamagedMenuFileListsWhatWasReadAndSaysSo)
 {
     makeSite({{1, "Главная"}, {2, "О нас"}});
     QStringList lines = textfile::splitLines(*textfile::readUtf16(site.path("TLS/Mnu")));
-    lines << "~$#%ЪЪ№ // №ЪЪ%#$~" << "LbLinks" << "не число" << "Сломано";
+    lines << "~$#%ЪЪ№ // №ЪЪ%#$~"
+          << "LbLinks"
+          << "не число"
+          << "Сломано";
     site.writeUtf16("TLS/Mnu", lines);
 
     auto chooser = open();

@@ -45,8 +45,8 @@ class NoMenuQuestions : public MenuHost
 {
 public:
     bool confirmButtonRemoval() override { return false; }
-    void showSelectionPanels() override {}
-    void showButtonTools() override {}
+    void showSelectionPanels() override { }
+    void showButtonTools() override { }
 };
 
 const QString PictureLinePrefix = QStringLiteral("Shablon\\");
@@ -216,7 +216,8 @@ TEST(Templates, PreviewsShowTheirTemplates)
 {
     TestSite site(true);
     const auto small = [](const QImage &image) {
-        return image.convertToFormat(QImage::Format_RGB32).scaled(36, 48, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return image.convertToFormat(QImage::Format_RGB32)
+            .scaled(36, 48, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     };
     for (const TemplateId &t : shippedTemplates()) {
         SCOPED_TRACE(t.name().toStdString());

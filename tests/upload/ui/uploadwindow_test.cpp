@@ -21,7 +21,10 @@
 
 namespace {
 
-QString t(const char16_t *text) { return QString::fromUtf16(text); }
+QString t(const char16_t *text)
+{
+    return QString::fromUtf16(text);
+}
 
 class UploadWindowTest : public ::testing::Test
 {
