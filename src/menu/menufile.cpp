@@ -199,14 +199,14 @@ QString MenuModel::LoadMenu(int currentPage)
             damage = QString::fromUtf16(menutexts::DamagedMenuFile)
                          .arg(QDir::toNativeSeparators(menuPath))
                          .arg(reader.failedLine());
-        } else {
-            QSet<int> listed(LbLinks.keyBegin(), LbLinks.keyEnd());
-            listed.unite(QSet<int>(BtnLinks.keyBegin(), BtnLinks.keyEnd()));
-            if (const QString unlisted = unlistedPageFile(m_paths, listed); !unlisted.isEmpty()) {
-                m_readDamaged = true;
-                damage = QString::fromUtf16(menutexts::UnlistedPageFile)
-                             .arg(QDir::toNativeSeparators(menuPath), QDir::toNativeSeparators(unlisted));
-            }
+        } else if (!LbLinks.contains(CurPage) && !BtnLinks.contains(CurPage)
+                   && textfile::exists(m_paths.pageFile(CurPage))) {
+            // The page is new to the menu, yet it has a page file: the menu
+            // file lost its record, and saving would write over that page.
+            m_readDamaged = true;
+            const QString pageFile = QDir::toNativeSeparators(m_paths.pageFile(CurPage));
+            damage = QString::fromUtf16(menutexts::UnlistedPageFile)
+                         .arg(QDir::toNativeSeparators(menuPath), pageFile);
         }
         if (LbLinks.contains(CurPage))
             openExistingItem();

@@ -172,7 +172,7 @@ TEST_F(SiteBuildTest, DamagedMenuIsReportedAndNeverWrittenOver)
         {"cut in a line", menu.left(menu.size() - 40)},
     };
     const QMap<QString, QByteArray> web = folderFiles(site->paths().wf());
-    const QByteArray page1 = site->readBytes("TLS/UsFrm1");
+    const QByteArray page2 = site->readBytes("TLS/UsFrm2");
     for (const auto &[what, damaged] : cases) {
         SCOPED_TRACE(what);
         site->writeBytes("TLS/Mnu", damaged);
@@ -183,12 +183,12 @@ TEST_F(SiteBuildTest, DamagedMenuIsReportedAndNeverWrittenOver)
         EXPECT_EQ(site->readBytes("TLS/Mnu"), damaged);
         EXPECT_EQ(folderFiles(site->paths().wf()), web);
 
-        EditorPage page(site->paths(), 1);
+        EditorPage page(site->paths(), 2);  // a page the cut menu no longer lists
         const SiteSave saved = page.save();
         EXPECT_EQ(saved.outcome, SiteSave::Outcome::Failed) << saved.message.toStdString();
         EXPECT_TRUE(saved.message.contains("не перезаписан")) << saved.message.toStdString();
         EXPECT_EQ(site->readBytes("TLS/Mnu"), damaged);
-        EXPECT_EQ(site->readBytes("TLS/UsFrm1"), page1);
+        EXPECT_EQ(site->readBytes("TLS/UsFrm2"), page2);
     }
     site->writeBytes("TLS/Mnu", QByteArray());
     const ToolRun run = runSiteTool({"--root", site->root(), "build"});

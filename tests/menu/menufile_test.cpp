@@ -370,8 +370,9 @@ TEST(MenuFile, AFileCutShortOrNotAMenuIsDamagedAndKept)
     site.writeBytes(u"TLS/UsFrm2"_s, "page two");
     ScriptedHost host;
     MenuModel menu(site.paths(), host);
-    EXPECT_TRUE(menu.LoadMenu(1).contains(u"UsFrm2"_s));
+    EXPECT_TRUE(menu.LoadMenu(2).contains(u"UsFrm2"_s)) << "page 2 is not new: its page file is there";
     EXPECT_FALSE(menu.SaveMenu().isEmpty());
+    EXPECT_TRUE(menu.LoadMenu(3).isEmpty());
 }
 
 // Sizes a panel sets: beyond what the panel allows the file is damaged.
