@@ -205,8 +205,7 @@ QString MenuModel::LoadMenu(int currentPage)
             // file lost its record, and saving would write over that page.
             m_readDamaged = true;
             const QString pageFile = QDir::toNativeSeparators(m_paths.pageFile(CurPage));
-            damage = QString::fromUtf16(menutexts::UnlistedPageFile)
-                         .arg(QDir::toNativeSeparators(menuPath), pageFile);
+            damage = QString::fromUtf16(menutexts::UnlistedPageFile).arg(QDir::toNativeSeparators(menuPath), pageFile);
         }
         if (LbLinks.contains(CurPage))
             openExistingItem();
