@@ -15,8 +15,8 @@ struct CancellingObserver : PublishObserver
 {
     int cancelAfterFiles = 1;
     bool cancel = false;
-    void fileDone(FileAction, const QString &) override {}
-    void note(const QString &) override {}
+    void fileDone(FileAction, const QString &) override { }
+    void note(const QString &) override { }
     void progress(const PublishProgress &p) override { cancel = cancel || p.filesDone >= cancelAfterFiles; }
     bool allowOverwrite(const QStringList &) override { return false; }
     bool cancelRequested() override { return cancel; }
