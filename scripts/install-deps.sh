@@ -11,6 +11,7 @@ PACKAGES=(
   php8.2-cli chromium libvips-tools clang clang-format file
   libcurl4-openssl-dev libssh-dev libssl-dev qtkeychain-qt6-dev
   python3-pyftpdlib python3-openssl openssh-server openssl curl lftp
+  qt6-translations-l10n
 )
 
 missing=()

@@ -8,6 +8,7 @@
 #include "app/ui/asker.h"
 #include "app/ui/hintsswitch.h"
 #include "app/ui/picturebutton.h"
+#include "app/ui/qttranslations.h"
 #include "app/ui/splashwindow.h"
 #include "panels/ui/toolwindow.h"
 #include "site/ui/editorsession.h"
@@ -30,6 +31,7 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velorin"));
+    installRussianQtTexts(app);
     // The chooser hides while the editor is open: only an answered question ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

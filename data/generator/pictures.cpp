@@ -73,8 +73,7 @@ void drawLandscape(QPainter &p, const QRectF &frame)
     p.restore();
 }
 
-void drawTextBars(QPainter &p, qreal left, qreal top, qreal step, const QList<qreal> &widths,
-                  const QColor &colour)
+void drawTextBars(QPainter &p, qreal left, qreal top, qreal step, const QList<qreal> &widths, const QColor &colour)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
@@ -158,8 +157,8 @@ void drawBrush(QPainter &p)
     p.drawPath(bristles);
 }
 
-void drawOutlinedText(QPainter &p, const QString &text, const QFont &f, QPointF baseline,
-                      const QBrush &fill, const QColor &rim, QPointF shadowOffset)
+void drawOutlinedText(QPainter &p, const QString &text, const QFont &f, QPointF baseline, const QBrush &fill,
+                      const QColor &rim, QPointF shadowOffset)
 {
     QPainterPath path;
     path.addText(baseline, f, text);
@@ -238,8 +237,8 @@ QImage drawSplash()
     gold.setColorAt(0.0, QColor(255, 255, 255));
     gold.setColorAt(0.55, QColor(255, 236, 170));
     gold.setColorAt(1.0, QColor(255, 200, 70));
-    drawOutlinedText(p, QStringLiteral("Velorin"), font(SerifFamily, 124, true, true),
-                     QPointF(52, 246), gold, QColor(120, 84, 10), QPointF(4, 6));
+    drawOutlinedText(p, QStringLiteral("Velorin"), font(SerifFamily, 124, true, true), QPointF(52, 246), gold,
+                     QColor(120, 84, 10), QPointF(4, 6));
 
     QLinearGradient underline(60, 0, 470, 0);
     underline.setColorAt(0.0, QColor(255, 200, 70, 230));
@@ -257,18 +256,11 @@ QImage drawSplash()
     p.setFont(font(SansFamily, 20));
     p.setPen(QColor(214, 238, 240));
     p.drawText(QPointF(60, 560), QStringLiteral("Загрузка..."));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 45));
-    p.drawRoundedRect(QRectF(60, 574, 300, 6), 3, 3);
-    QLinearGradient progress(60, 0, 180, 0);
-    progress.setColorAt(0.0, QColor(255, 200, 70));
-    progress.setColorAt(1.0, QColor(255, 160, 20));
-    p.setBrush(progress);
-    p.drawRoundedRect(QRectF(60, 574, 120, 6), 3, 3);
+    // The loading bar under "Загрузка..." is drawn by the splash window, which
+    // moves it with its timer.
     p.setFont(font(SansFamily, 15));
     p.setPen(QColor(214, 238, 240, 200));
-    p.drawText(QRectF(0, 548, image.width() - 30, 24), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("версия 1.0"));
+    p.drawText(QRectF(0, 548, image.width() - 30, 24), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("версия 1.0"));
     return image;
 }
 
@@ -307,8 +299,7 @@ QImage drawMissingPreview()
 
     p.setFont(font(SansFamily, 15, true));
     p.setPen(QColor(85, 103, 126));
-    p.drawText(QRectF(24, 120, 131, 50), Qt::AlignCenter | Qt::TextWordWrap,
-               QStringLiteral("Шаблон в разработке"));
+    p.drawText(QRectF(24, 120, 131, 50), Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("Шаблон в разработке"));
     drawTextBars(p, 30, 180, 12, {118, 104, 118, 70}, QColor(221, 227, 234));
     return image;
 }

@@ -22,9 +22,4 @@ Layout layout(QSize window)
     return l;
 }
 
-QPoint placeBesideEditor(QPoint editorTopLeft)
-{
-    return editorTopLeft + QPoint(-1000, 1000);
-}
-
 }  // namespace hintslayout

@@ -28,8 +28,4 @@ struct Layout
 // The layout for a window of the given size (any size that is not minimised).
 Layout layout(QSize window);
 
-// Where the hints window is placed when it is switched on: 1000 twips left of and
-// 1000 twips below the editor's top-left corner.
-QPoint placeBesideEditor(QPoint editorTopLeft);
-
 }  // namespace hintslayout

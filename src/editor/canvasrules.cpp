@@ -26,6 +26,13 @@ int wholeTwips(float value)
     return int(std::lround(value));
 }
 
+QPointF markerPlace(QPointF objectTopLeft, bool textLine)
+{
+    if (textLine && objectTopLeft.x() >= MarkerSide)
+        return objectTopLeft - QPointF(MarkerSide, 0);
+    return objectTopLeft;
+}
+
 QPointF droppedPlace(QPointF drop, QPointF pressOffset)
 {
     return drop - pressOffset;

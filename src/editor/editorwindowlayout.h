@@ -12,8 +12,6 @@ inline constexpr QSize WindowSize{12000, 9000};
 // The grey frame shape: the window less 10 pixels wide and 25 pixels high.
 inline constexpr QSize FrameShapeShrinkPx{10, 25};
 
-// Where the tool window goes, relative to the chooser's top-left corner.
-inline constexpr QPoint ToolWindowFromChooser{10600, 700};
 // Where the add-element dialog opens, relative to the editor's top-left corner.
 inline constexpr QPoint AddDialogFromEditor{5000, 360};
 
@@ -33,12 +31,14 @@ inline constexpr int SaveLeft = 9120;
 inline constexpr QRect MinimiseButton{11040, 45, 270, 240};
 inline constexpr QRect CloseButton{11340, 45, 270, 240};
 
-// The canvas viewport (Picture1) takes the rest of the window below the toolbar.
-inline QRect canvasPlace(QSize window)
+// The canvas viewport (Picture1) takes the rest of the window below the
+// toolbar, up to the window's one-pixel frame line on the right.
+constexpr QRect canvasPlace(QSize window)
 {
     constexpr int left = 120;
     constexpr int top = 340;
-    return {left, top, window.width() - left - 105, window.height() - top - 45};
+    constexpr int frameLine = 15;
+    return {left, top, window.width() - left - frameLine, window.height() - top - 45};
 }
 
 // The start-up prompt: the timer's period, the tick counter's wrap and the
@@ -57,5 +57,7 @@ inline QRect addFrame(int column, int row)
 // Inside a frame: the caption strip and the picture under it.
 inline constexpr QRect AddFrameCaption{60, 30, 1935, 240};
 inline constexpr QRect AddFramePicture{90, 300, 1875, 975};
+// "Отмена" under the frames, at the right.
+inline constexpr QRect AddCancelButton{3135, 4560, 1200, 345};
 
 }  // namespace editorwindowlayout

@@ -1,5 +1,7 @@
 #include "editor/placement.h"
 
+#include <cmath>
+
 namespace placement {
 
 namespace {
@@ -51,9 +53,60 @@ int newIndex(const PageDocument &page, ElementKind kind)
     return 1;
 }
 
-ElementRef addElement(PageDocument &page, ElementKind kind, int &cascadeOffset, float editorHeight)
+QList<QRectF> takenPlaces(const PageDocument &page)
+{
+    QList<QRectF> taken;
+    for (const ElementRef ref : page.visibleElements()) {
+        if (const ElementBase *e = page.element(ref))
+            taken.append(QRectF(e->Left, e->Top, e->Width, e->Height));
+    }
+    if (page.Gbook.Visible)
+        taken.append(QRectF(page.Gbook.Left, page.Gbook.Top, page.Gbook.Width, page.Gbook.Height));
+    const MenuFrame &f = page.menu.Frame1;
+    taken.append(QRectF(f.Left, f.Top, f.Width, f.Height));
+    return taken;
+}
+
+QPointF freePlace(const QRectF &wanted, const QRectF &view, const QList<QRectF> &taken)
+{
+    const auto isFree = [&](const QRectF &r) {
+        for (const QRectF &t : taken) {
+            if (r.intersects(t))
+                return false;
+        }
+        return true;
+    };
+    const float top = std::max(float(view.top()), MinimumTop);
+    const QRectF room(view.left(), top, view.width(), view.bottom() - top);
+    if (room.isEmpty())
+        return wanted.topLeft();
+    // The places in view where the element fits whole; an element larger than
+    // the view has only the view's corner.
+    const double lastX = std::max(room.left(), room.right() - wanted.width());
+    const double lastY = std::max(room.top(), room.bottom() - wanted.height());
+    const QPointF inView(std::clamp(wanted.left(), room.left(), lastX), std::clamp(wanted.top(), room.top(), lastY));
+    if (isFree(QRectF(inView, wanted.size())))
+        return inView;
+
+    std::optional<QPointF> best;
+    double bestDistance = 0;
+    for (double y = room.top(); y <= lastY; y += FreeStep) {
+        for (double x = room.left(); x <= lastX; x += FreeStep) {
+            const double distance = std::hypot(x - wanted.left(), y - wanted.top());
+            if ((!best || distance < bestDistance) && isFree(QRectF(QPointF(x, y), wanted.size()))) {
+                best = QPointF(x, y);
+                bestDistance = distance;
+            }
+        }
+    }
+    return best.value_or(inView);
+}
+
+ElementRef addElement(PageDocument &page, ElementKind kind, int &cascadeOffset, float editorHeight,
+                      std::optional<QRectF> view)
 {
     cascadeOffset += CascadeStep;
+    const QList<QRectF> taken = view ? takenPlaces(page) : QList<QRectF>();
     const ElementRef ref{kind, newIndex(page, kind)};
     ElementBase *e = page.create(kind, ref.index);
     if (!e)
@@ -62,6 +115,11 @@ ElementRef addElement(PageDocument &page, ElementKind kind, int &cascadeOffset, 
     e->Top = kind == ElementKind::Lenta ? textLineTop(frame, cascadeOffset, editorHeight)
                                         : elementTop(e->Height, frame, cascadeOffset, editorHeight);
     e->Left = frame.Left + float(cascadeOffset);
+    if (view) {
+        const QPointF at = freePlace(QRectF(e->Left, e->Top, e->Width, e->Height), *view, taken);
+        e->Left = float(at.x());
+        e->Top = float(at.y());
+    }
     applyKindSettings(page, ref);
     emit e->changed();
     return ref;

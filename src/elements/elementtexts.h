@@ -12,7 +12,7 @@ inline const QString TextWindowHeading = QStringLiteral("Заголовок те
 inline const QString TextWindowBodyHint =
     QStringLiteral("   Вы можете ввести сюда текст с клавиатуры  "
                    " (щелкните один раз мышкой в этом окне и   набирайте текст)\r\n\r\n"
-                   "  или   загрузить готовый текст из любого текстового файла (двойной щелчек мышкой )");
+                   "  или   загрузить готовый текст из любого текстового файла (двойной щелчок мышкой )");
 inline const QString BodyFileFilter = QStringLiteral("Файлы типа TXT или RTF |*.TXT;*.RTF");
 inline const QString BodyFileUnreadable = QStringLiteral("Не удалось прочитать файл ");
 
@@ -24,13 +24,20 @@ inline const QString TextLineHintDesign = QStringLiteral("   Строка тек
 inline const QString TextLineHint = QStringLiteral("   Строка текста - ");
 
 // Picture elements
-inline const QString PictureHint = QStringLiteral(" Сделайте двойной щелчек мышкой здесь для загрузки картинки");
-inline const QString PictureTextHint = QStringLiteral(" Сделайте  двойной щелчек мышкой здесь для загрузки картинки");
-inline const QString BannerHint = QStringLiteral(" Сделайте двойной щелчек мышкой здесь для загрузки картинки баннера");
+inline const QString PictureHint = QStringLiteral(" Сделайте двойной щелчок мышкой здесь для загрузки картинки");
+inline const QString PictureTextHint = QStringLiteral(" Сделайте  двойной щелчок мышкой здесь для загрузки картинки");
+inline const QString BannerHint = QStringLiteral(" Сделайте двойной щелчок мышкой здесь для загрузки картинки баннера");
 inline const QString PictureTextHeading = QStringLiteral("Заголовок картинки");
 inline const QString PictureTextBodyHint = QStringLiteral("После загрузки картинки, можно ввести текст в это окно ");
 inline const QString BannerCaption = QStringLiteral("Текст   ");
 inline const QString BannerLoadFailed = QStringLiteral("Ошибка при загрузке ");
+// A chosen file that does not load as a picture: why, with the file's name.
+inline const QString NotAPicture =
+    QStringLiteral("Файл «%1» не является картинкой.\r\nВыберите картинку в формате BMP, GIF, JPEG или PNG.");
+inline const QString PictureTooLarge = QStringLiteral("Картинка «%1» слишком велика, программа не может ее открыть.\r\n"
+                                                      "Уменьшите ее в графическом редакторе или выберите другую.");
+inline const QString PictureDamaged =
+    QStringLiteral("Картинка «%1» повреждена и не открывается.\r\nВыберите другую картинку.");
 
 // The picture-open dialog of the three picture-bearing elements.
 inline const QString PictureDialogTitle = QStringLiteral("  Выбрать и открыть картинку");
@@ -48,7 +55,7 @@ inline const QList<QPair<int, QString>> PictureDialogCaptions = {
     {200, QStringLiteral("Ширина в пикселах")},
     {201, QStringLiteral("Высота в пикселах")},
     {202, QStringLiteral("Цвет, бит:")},
-    {203, QStringLiteral("Размер файла, бит")},
+    {203, QStringLiteral("Размер файла")},  // shown in байт, КБ or МБ
     {204, QStringLiteral(" до компрессии, бит")},
     {205, QStringLiteral("Компрессия")},
     {206, QStringLiteral("Страниц")},

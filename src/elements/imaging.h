@@ -37,9 +37,19 @@ struct FileInfo
     bool isGif() const { return format == "gif"; }
 };
 
+// A file size as the open dialog shows it: "512 байт", "12,3 КБ", "4,5 МБ"
+// (1 КБ = 1024 bytes, one decimal after a comma).
+QString fileSizeText(qint64 bytes);
+
 // Nothing for a missing, empty or unreadable file, an unknown format or a
 // header that declares a size that could not be decoded within maxPixels().
 std::optional<FileInfo> readFileInfo(const QString &path);
+
+// Why a file that failed to load is no picture for an element: it is not a
+// picture file at all, it is too large to decode (file, pixels or frames), or
+// it is damaged.
+enum class Refusal { NotAPicture, TooLarge, Damaged };
+Refusal refusalOf(const QString &path);
 
 // The most pixels a decoded picture may have (Qt's allocation limit). Larger
 // pictures are refused before any decoding (a header may claim 65535 x 65535

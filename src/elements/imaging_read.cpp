@@ -214,6 +214,31 @@ std::optional<PictureBytes> readPicture(const QString &path)
 
 }  // namespace
 
+Refusal refusalOf(const QString &path)
+{
+    QFile file(path);
+    if (file.size() > MaxFileBytes)
+        return Refusal::TooLarge;
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (file.size() == 0 || !reader.canRead())
+        return Refusal::NotAPicture;
+    const QSize size = reader.size();
+    if ((!size.isEmpty() && !decodable(reader.format(), size)) || reader.imageCount() > MaxFrames)
+        return Refusal::TooLarge;
+    return Refusal::Damaged;
+}
+
+QString fileSizeText(qint64 bytes)
+{
+    constexpr qint64 Kilo = 1024;
+    if (bytes < Kilo)
+        return QStringLiteral("%1 байт").arg(bytes);
+    const bool mega = bytes >= Kilo * Kilo;
+    const double amount = double(bytes) / double(mega ? Kilo * Kilo : Kilo);
+    return QString::number(amount, 'f', 1).replace(u'.', u',') + (mega ? QStringLiteral(" МБ") : QStringLiteral(" КБ"));
+}
+
 qint64 maxPixels()
 {
     // Qt refuses images above its allocation limit (megabytes); a 32-bit pixel

@@ -47,9 +47,12 @@ void MenuModel::MaxMenu()
     reachButton(buttonPattern);
     for (const ButtonLink &button : std::as_const(BtnLinks))
         reachButton(button);
+    // A link reaches as far as its width, or its widest line where a line
+    // comes out wider, so the frame holds all of its text, as the page's menu does.
     for (auto it = LbLinks.cbegin(); it != LbLinks.cend(); ++it) {
         if (it->Visible)
-            reach(double(it->Left) + lists.MenuLinkWidth.value(it.key()), double(it->Top) + it->Height);
+            reach(double(it->Left) + qMax(double(lists.MenuLinkWidth.value(it.key())), double(it->Width)),
+                  double(it->Top) + it->Height);
     }
     Frame1.Width = float(width + 100);
     Frame1.Height = float(height + 150);

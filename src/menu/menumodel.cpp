@@ -118,8 +118,12 @@ QString MenuModel::BtAdd(const QString &fileName, const ButtonPanelValues &panel
 void MenuModel::pageNameChanged(const QString &text)
 {
     pageNameBox = text;
-    if (ButtonAdded)
+    if (ButtonAdded) {
         InsertText();
-    else
+    } else {
         LinkResize();
+        // The frame follows the name's lines at once, as the published page's
+        // menu does, so a long name is not cut off on the canvas.
+        MaxMenu();
+    }
 }

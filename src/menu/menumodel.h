@@ -202,7 +202,7 @@ public:
     QString BtAdd(const QString &fileName, const ButtonPanelValues &panel);
 
     // The page-name box changed: the button's caption is redrawn while a button
-    // was added, otherwise the text link is rebuilt.
+    // was added, otherwise the text link is rebuilt and the frame sized to it.
     void pageNameChanged(const QString &text);
 
     // ---- Layout ------------------------------------------------------------

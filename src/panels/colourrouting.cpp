@@ -4,50 +4,54 @@
 #include "editor/pagedocument.h"
 #include "panels/linktracking.h"
 
+#include <optional>
+
 namespace {
 
-// Writes the pair into two properties of an element, then runs its re-layout
-// (also after undo and redo) and tells its view.
-template <class Element>
-void colourPart(PanelChange &change, Element &element, const char *valueName, quint32 &value, const char *textName,
-                QString &text, quint32 newValue, const QString &newText, std::function<void()> layout = {})
+// One colour pair of an element: its platform value and web text properties,
+// and the re-layout the element needs after they change.
+struct ColourSlot
 {
-    change.assign(QLatin1String(valueName), value, newValue);
-    change.assign(QLatin1String(textName), text, newText);
-    change.relayoutTarget(&element, std::move(layout));
-}
+    ElementBase *element;
+    const char *valueName;
+    quint32 *value;
+    const char *textName;
+    QString *text;
+    std::function<void()> layout;
+};
 
-void colourElement(PanelChange &change, PageDocument &doc, ElementRef ref, const PanelModes &m, quint32 value,
-                   const QString &text)
+// The pair of the selected element that the panel modes name; nothing for a
+// kind without colours.
+std::optional<ColourSlot> colourSlot(PageDocument &doc, ElementRef ref, const PanelModes &m)
 {
     switch (ref.kind) {
     case ElementKind::Lenta:
         if (TextLine *e = doc.Lenta.at(ref.index)) {
             const auto layout = [e] { e->L_Resize(); };
             if (m.lineFnt)
-                colourPart(change, *e, "L_Txt_ForeColor", e->L_Txt_ForeColor, "L_H_ForeColor", e->L_H_ForeColor, value,
-                           text, layout);
-            else
-                colourPart(change, *e, "L_Txt_BackColor", e->L_Txt_BackColor, "L_H_BackColor", e->L_H_BackColor, value,
-                           text, layout);
+                return ColourSlot{e,     "L_Txt_ForeColor", &e->L_Txt_ForeColor, "L_H_ForeColor", &e->L_H_ForeColor,
+                                  layout};
+            return ColourSlot{e, "L_Txt_BackColor", &e->L_Txt_BackColor, "L_H_BackColor", &e->L_H_BackColor, layout};
         }
-        return;
+        break;
     case ElementKind::TxtBoxes:
         if (TextWindow *e = doc.TxtBoxes.at(ref.index)) {
             if (m.pTxt_Fnt && !m.pTxt_Head)
-                colourPart(change, *e, "T_Txt_ForeColor", e->T_Txt_ForeColor, "T_TxtH_ForeColor", e->T_TxtH_ForeColor,
-                           value, text, [e] { e->T_Resize(); });
-            else if (m.pTxt_Fnt)
-                colourPart(change, *e, "T_Lbl_ForeColor", e->T_Lbl_ForeColor, "T_Lbl_H_ForeColor", e->T_Lbl_H_ForeColor,
-                           value, text);
-            else if (m.pTxt_Head)
-                colourPart(change, *e, "T_Lbl_BackColor", e->T_Lbl_BackColor, "T_Lbl_H_BackColor", e->T_Lbl_H_BackColor,
-                           value, text);
-            else
-                colourPart(change, *e, "T_Txt_BackColor", e->T_Txt_BackColor, "T_TxtH_BackColor", e->T_TxtH_BackColor,
-                           value, text);
+                return ColourSlot{e,
+                                  "T_Txt_ForeColor",
+                                  &e->T_Txt_ForeColor,
+                                  "T_TxtH_ForeColor",
+                                  &e->T_TxtH_ForeColor,
+                                  [e] { e->T_Resize(); }};
+            if (m.pTxt_Fnt)
+                return ColourSlot{e, "T_Lbl_ForeColor", &e->T_Lbl_ForeColor, "T_Lbl_H_ForeColor", &e->T_Lbl_H_ForeColor,
+                                  {}};
+            if (m.pTxt_Head)
+                return ColourSlot{e, "T_Lbl_BackColor", &e->T_Lbl_BackColor, "T_Lbl_H_BackColor", &e->T_Lbl_H_BackColor,
+                                  {}};
+            return ColourSlot{e, "T_Txt_BackColor", &e->T_Txt_BackColor, "T_TxtH_BackColor", &e->T_TxtH_BackColor, {}};
         }
-        return;
+        break;
     case ElementKind::Fotos:
         if (PictureText *e = doc.Fotos.at(ref.index)) {
             const auto layout = [e] {
@@ -55,31 +59,43 @@ void colourElement(PanelChange &change, PageDocument &doc, ElementRef ref, const
                 e->F_Stretch();
             };
             if (!m.pFot_Head && m.pFot_Fnt)
-                colourPart(change, *e, "F_Txt_ForeColor", e->F_Txt_ForeColor, "F_TxtH_ForeColor", e->F_TxtH_ForeColor,
-                           value, text, layout);
-            else if (!m.pFot_Head)
-                colourPart(change, *e, "F_Txt_BackColor", e->F_Txt_BackColor, "F_TxtH_BackColor", e->F_TxtH_BackColor,
-                           value, text, layout);
-            else if (m.pFot_Fnt)
-                colourPart(change, *e, "F_Lbl_ForeColor", e->F_Lbl_ForeColor, "F_Lbl_H_ForeColor", e->F_Lbl_H_ForeColor,
-                           value, text);
-            else
-                colourPart(change, *e, "F_Lbl_BackColor", e->F_Lbl_BackColor, "F_Lbl_H_BackColor", e->F_Lbl_H_BackColor,
-                           value, text);
+                return ColourSlot{
+                    e, "F_Txt_ForeColor", &e->F_Txt_ForeColor, "F_TxtH_ForeColor", &e->F_TxtH_ForeColor, layout};
+            if (!m.pFot_Head)
+                return ColourSlot{
+                    e, "F_Txt_BackColor", &e->F_Txt_BackColor, "F_TxtH_BackColor", &e->F_TxtH_BackColor, layout};
+            if (m.pFot_Fnt)
+                return ColourSlot{e, "F_Lbl_ForeColor", &e->F_Lbl_ForeColor, "F_Lbl_H_ForeColor", &e->F_Lbl_H_ForeColor,
+                                  {}};
+            return ColourSlot{e, "F_Lbl_BackColor", &e->F_Lbl_BackColor, "F_Lbl_H_BackColor", &e->F_Lbl_H_BackColor,
+                              {}};
         }
-        return;
+        break;
     case ElementKind::Banners:
         if (Banner *e = doc.Banners.at(ref.index)) {
             if (m.bannerFnt)
-                colourPart(change, *e, "B_Txt_ForeColor", e->B_Txt_ForeColor, "B_Lbl_H_ForeColor", e->B_Lbl_H_ForeColor,
-                           value, text);
-            else
-                colourPart(change, *e, "B_Txt_BackColor", e->B_Txt_BackColor, "B_Lbl_H_BackColor", e->B_Lbl_H_BackColor,
-                           value, text);
+                return ColourSlot{e, "B_Txt_ForeColor", &e->B_Txt_ForeColor, "B_Lbl_H_ForeColor", &e->B_Lbl_H_ForeColor,
+                                  {}};
+            return ColourSlot{e, "B_Txt_BackColor", &e->B_Txt_BackColor, "B_Lbl_H_BackColor", &e->B_Lbl_H_BackColor,
+                              {}};
         }
-        return;
-    case ElementKind::JPics: return;
+        break;
+    case ElementKind::JPics: break;
     }
+    return std::nullopt;
+}
+
+// Writes the pair into the element's slot, then runs its re-layout (also after
+// undo and redo) and tells its view.
+void colourElement(PanelChange &change, PageDocument &doc, ElementRef ref, const PanelModes &m, quint32 value,
+                   const QString &text)
+{
+    const std::optional<ColourSlot> slot = colourSlot(doc, ref, m);
+    if (!slot)
+        return;
+    change.assign(QLatin1String(slot->valueName), *slot->value, value);
+    change.assign(QLatin1String(slot->textName), *slot->text, text);
+    change.relayoutTarget(slot->element, slot->layout);
 }
 
 void colourMenu(PanelChange &change, PageDocument &doc, const PanelModes &m, quint32 value, const QString &text)
@@ -105,6 +121,22 @@ void colourMenu(PanelChange &change, PageDocument &doc, const PanelModes &m, qui
 }
 
 }  // namespace
+
+QString currentColour(PageDocument &doc, const ToolSelection &selection, const PanelModes &modes)
+{
+    switch (selection.object) {
+    case ToolSelection::Object::Element:
+        if (const std::optional<ColourSlot> slot = colourSlot(doc, selection.element, modes))
+            return *slot->text;
+        return {};
+    case ToolSelection::Object::Page: return doc.PageColorName;
+    case ToolSelection::Object::Menu: return doc.MenuColorName;
+    case ToolSelection::Object::Guestbook:
+        return doc.Gbook.GbCa(Guestbook::colourPairOfListPosition(modes.guestbookPart));
+    case ToolSelection::Object::Nothing: break;
+    }
+    return {};
+}
 
 PanelChange applyColour(PageDocument &doc, const ToolSelection &selection, const PanelModes &modes,
                         const QString &winColor, const QString &webColor)

@@ -15,3 +15,8 @@ class PageDocument;
 // request and arranges the tool window again.
 PanelChange applyColour(PageDocument &doc, const ToolSelection &selection, const PanelModes &modes,
                         const QString &winColor, const QString &webColor);
+
+// The web text of the colour the palette would change for this selection and
+// these panel modes (the page's or the menu's colour name for those); empty
+// where the palette colours nothing.
+QString currentColour(PageDocument &doc, const ToolSelection &selection, const PanelModes &modes);

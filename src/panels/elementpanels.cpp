@@ -174,7 +174,6 @@ void PicturePanel::sizeChanged(int value)
 {
     if (!size.moveTo(value))
         return;
-    size.step = size.value > pPic_PictSz ? 10 : 2;
     pPic_PictSz = size.value;
     emit pPicChng();
     widthBox = QString::number(pPic_PicWt);

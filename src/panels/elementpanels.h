@@ -25,8 +25,8 @@ public:
     bool pTxt_Head = true;  // heading (true) or body is edited
     bool pTxt_Fnt = true;   // colours go to the font (true) or the background
 
-    Spinner height{140, 20, 1, 10000};
-    Spinner width{400, 50, 1, 30000};
+    Spinner height{140, 20, 1, 10000, false, true};
+    Spinner width{400, 50, 1, 30000, false, true};
 
     int pTxt_Height() const { return height.value; }
     int pTxt_Width() const { return width.value; }
@@ -132,7 +132,7 @@ public:
     bool JpNOprop = false;
 
     bool proportionBox = true;            // Check1
-    Spinner size{200, 1, 1, 3000};        // UpDown1
+    Spinner size{200, 10, 1, 3000};       // UpDown1, 10 pixels a click either way
     Spinner picWidth{200, 10, 1, 3000};   // UpDown2
     Spinner picHeight{200, 10, 1, 3000};  // UpDown3
     QString widthBox;                     // Text1

@@ -33,10 +33,10 @@ public:
     bool Bt_Exists = false;
     quint32 ButBackColor = BackColor;
 
-    Spinner height{400, 20, 1, 5000};
-    Spinner width{1200, 20, 1, 10000};
-    Spinner left{200, 50, 0, 30000};
-    Spinner top{200, 50, 0, 30000, true};
+    Spinner height{400, 20, 1, 5000, false, true};
+    Spinner width{1200, 20, 1, 10000, false, true};
+    Spinner left{200, 50, 0, 30000, false, true};
+    Spinner top{200, 50, 0, 30000, true, true};
 
     int Bt_Height() const { return height.value; }
     int Bt_Width() const { return width.value; }
@@ -92,9 +92,9 @@ public:
     qint32 pLink_Top = 200;
     qint32 pLink_Sz = 1500;
 
-    Spinner left{200, 50, 1, 30000};
-    Spinner top{200, 50, 1, 30000, true};
-    Spinner size{1500, 20, 1, 10000};
+    Spinner left{200, 50, 1, 30000, false, true};
+    Spinner top{200, 50, 1, 30000, true, true};
+    Spinner size{1500, 20, 1, 10000, false, true};
 
     // Clamps the three values and puts them into the spinners.
     void SetNewValue();

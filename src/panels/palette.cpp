@@ -2,6 +2,8 @@
 
 #include "app/platformcolor.h"
 
+#include <QColor>
+
 namespace {
 
 constexpr int CellWidth = 180, CellHeight = 195;
@@ -210,4 +212,22 @@ void ColourPalette::choose(int number)
     emit WcolClick();
     m_marked = number;
     m_nameLabel = c->nameShown();
+}
+
+void ColourPalette::showColour(const QString &webText)
+{
+    for (const PaletteCell &c : palette::cells()) {
+        if (c.webText() == webText) {
+            m_nameLabel = c.nameShown();
+            m_nameBack = c.platformValue();
+            m_nameWhite = c.whiteText;
+            m_marked = c.number;
+            return;
+        }
+    }
+    const QColor named(webText.trimmed());
+    m_nameLabel = webText;
+    m_nameBack = platformcolor::fromQColor(named.isValid() ? named : QColor::fromRgb(palette::PanelBackRgb));
+    m_nameWhite = named.isValid() && named.lightness() < 128;
+    m_marked = -1;
 }

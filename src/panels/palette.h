@@ -66,6 +66,10 @@ public:
 
     // A click on cell cN. Does nothing for a number outside the palette.
     void choose(int number);
+    // Shows the colour the selected part has (its web text) in the name label
+    // and marks its cell, without choosing it; a text no cell has is shown as
+    // it is, on that colour where it names one.
+    void showColour(const QString &webText);
 
 signals:
     // A colour was chosen: Web_color, Win_color and the name label are set.

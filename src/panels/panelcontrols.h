@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/twips.h"
+
 #include <QtGlobal>
 
 // An up-down control as the panels keep it: a value between minimum and
@@ -12,6 +14,13 @@ struct Spinner
     int minimum;
     int maximum;
     bool downward = false;
+    // The value is in twips; the user sees and types pixels, as everywhere
+    // else in the panels.
+    bool inTwips = false;
+
+    // The number the user sees, and the value a typed number stands for.
+    int shown() const { return inTwips ? twips::toPx(value) : value; }
+    int fromShown(int number) const { return inTwips ? twips::fromPx(number) : number; }
 
     int clamped(int v) const { return qBound(minimum, v, maximum); }
     // The value an arrow click leads to.

@@ -62,6 +62,8 @@ std::optional<ToolContext> ToolPanels::select(const ToolSelection &selection, bo
     m_selection = selection;
     focus();
     fill();
+    // The palette names the colour of what it would change, not the last one clicked.
+    palette.showColour(currentColour(m_doc, m_selection, modes()));
     return ToolContext::of(m_selection, m_doc.menu.ButtonsMode);
 }
 

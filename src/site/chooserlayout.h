@@ -36,5 +36,7 @@ inline constexpr QRect ListCaption{300, 510, 8400, 270};    // Label1
 inline constexpr QRect List{300, 810, 6600, ListHeight};    // List1
 inline constexpr QRect ChangeButton{7200, 810, 1800, 480};  // btOK with Label3
 inline constexpr QRect RemoveButton{9300, 810, 1800, 480};  // btDel with Label4
+// What a site without pages shows in place of the list.
+inline constexpr QRect EmptySiteNote{300, 510, 11400, 1080};
 
 }  // namespace chooserlayout

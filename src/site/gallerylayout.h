@@ -29,5 +29,7 @@ constexpr int stripLeft(int upDownValue)
 QRect preview(int index);   // ShI(i) on the strip
 QRect caption(int index);   // Lb(i) on the strip
 QRect tab(int collection);  // Sel(c) and lbS(c): tabs 0 to 8 in the lower row, 9 to 15 above
+// The caption of a tab stays clear of the face's slanted sides.
+QRect tabCaption(int collection);
 
 }  // namespace gallerylayout

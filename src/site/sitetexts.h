@@ -6,6 +6,9 @@ namespace sitetexts {
 inline constexpr char16_t ListCaption[] = u"Вы можете изменить (или удалить) Вашу уже существующую страницу :";
 inline constexpr char16_t Change[] = u"Изменить";
 inline constexpr char16_t Remove[] = u"Удалить";
+inline constexpr char16_t EmptySiteNote[] =
+    u"В Вашем сайте пока нет ни одной страницы.\n"
+    u"Первая страница сайта создается из шаблона: выберите вид страницы внизу и щелкните на шаблоне.";
 inline constexpr char16_t GalleryCaption[] =
     u"Для создания новой интернет-страницы выберите ее тип и щелкните на подходящем шаблоне :";
 inline constexpr char16_t ScrollTip[] = u"Следующие шаблоны";

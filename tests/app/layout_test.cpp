@@ -1,6 +1,7 @@
 // Window geometry in twips: the conversions to pixels and the layout rules of
 // the hints window, the chooser, the gallery and the tool window.
 #include "app/hintslayout.h"
+#include "app/windowplacement.h"
 #include "app/twips.h"
 #include "panels/toolwindowlayout.h"
 #include "site/chooserlayout.h"
@@ -37,7 +38,6 @@ TEST(HintsLayoutTest, ButtonAndCornerStayGluedToTheRightAndBottomEdges)
         EXPECT_FALSE(l.aboutButton.intersects(l.hideButton));
         EXPECT_GT(l.lightLabel.x(), l.aboutButton.right());
     }
-    EXPECT_EQ(hintslayout::placeBesideEditor(QPoint(4500, 3000)), QPoint(3500, 4000));
 }
 
 TEST(ChooserLayoutTest, FrameFollowsTheWindow)
@@ -110,4 +110,30 @@ TEST(ToolWindowLayoutTest, FrameOfTheLoadedWindow)
     EXPECT_EQ(f.shadowLabel, QPoint(580, 20));
     EXPECT_TRUE(f.caption.contains(f.hideButton));
     EXPECT_GE(toolwindowlayout::TitlePlace.top(), f.caption.bottom() + 1) << "the title shows below the caption";
+}
+
+// The tool and hints windows open beside the editor where the screen has room.
+TEST(WindowPlacementTest, BesideTheEditorWhereTheScreenHasRoom)
+{
+    using windowplacement::besideEditor;
+    const QRect screen(0, 0, 1280, 1024);
+    const QRect editor(240, 212, 800, 600);  // centred
+    const windowplacement::Floating tools{{183, 550}, {183, 550}};
+    const windowplacement::Floating hints{{267, 560}, {233, 133}};
+
+    const QRect toolPlace = besideEditor(editor, screen, tools, {}, {});
+    EXPECT_EQ(toolPlace, QRect(1044, 212, 183, 550)) << "right of the editor";
+    // The hints go left, narrowed to the room there, without covering the tools.
+    const QRect hintsPlace = besideEditor(editor, screen, hints, {toolPlace}, {});
+    EXPECT_EQ(hintsPlace, QRect(0, 212, 236, 560));
+    EXPECT_FALSE(hintsPlace.intersects(editor));
+
+    // A screen as small as the editor: over the editor's emptier side.
+    const QRect small(0, 0, 800, 600);
+    const QRect full(0, 0, 800, 600);
+    const QList<QRect> pageOnTheRight = {QRect(500, 100, 250, 400)};
+    const QRect over = besideEditor(full, small, tools, {}, pageOnTheRight);
+    EXPECT_EQ(over.left(), 0) << "the page's objects are on the right";
+    EXPECT_TRUE(small.contains(over));
+    EXPECT_EQ(besideEditor(full, small, tools, {}, {}).right(), 799) << "the right side when both are empty";
 }

@@ -88,3 +88,34 @@ headless_chromium() {
     rm -rf "$profile"
     return $status
 }
+
+# The place in window $1 of the selection marker's inner top-left corner: the
+# first pure red pixel with red right of and below it, searched in the part of
+# the window from $2, $3 to $4, $5.
+marker_place() {
+    local pos
+    pos=$(xdotool getwindowgeometry "$1" | awk '/Position:/ { print $2 }')
+    import -window root png:- | convert - -crop "$(($4 - $2))x$(($5 - $3))+$((${pos%,*} + $2))+$((${pos#*,} + $3))" \
+        txt:- | awk -F'[,: ]+' -v cx="$2" -v cy="$3" '
+        /#FF0000/ { red[$1 "," $2] = 1; order[++n] = $1 "," $2 }
+        END {
+            for (i = 1; i <= n; i++) {
+                split(order[i], p, ",")
+                if (red[(p[1] + 2) "," p[2]] && red[p[1] "," (p[2] + 2)] && red[(p[1] + 2) "," (p[2] + 2)]) {
+                    print cx + p[1], cy + p[2]; found = 1; exit
+                }
+            }
+            exit !found
+        }'
+}
+
+# True when windows $1 and $2 do not overlap on the screen.
+windows_apart() {
+    local a b
+    a=$(xdotool getwindowgeometry "$1" | awk '/Position:/ { split($2, p, ","); x = p[1]; y = p[2] }
+        /Geometry:/ { split($2, s, "x"); print x, y, x + s[1], y + s[2] }')
+    b=$(xdotool getwindowgeometry "$2" | awk '/Position:/ { split($2, p, ","); x = p[1]; y = p[2] }
+        /Geometry:/ { split($2, s, "x"); print x, y, x + s[1], y + s[2] }')
+    awk -v a="$a" -v b="$b" 'BEGIN { split(a, p); split(b, q)
+        exit !(p[3] <= q[1] || q[3] <= p[1] || p[4] <= q[2] || q[4] <= p[2]) }'
+}

@@ -72,13 +72,13 @@ type_into() {
     sleep 0.3
 }
 
-# Where the next added element stands, as editor pixels + $1, $2: new elements
-# go below the menu frame (Left 360, Top 420, Height 705), 200 twips further each time.
+# Where the element just added stands, as editor pixels + $1, $2: new elements
+# go to a free place in view and are selected, so their marker tells where.
 element_at() {
-    local left top
-    left=$(twips_px $((360 + CASCADE)))
-    top=$(twips_px $((420 + 705 + CASCADE)))
-    echo $((8 + left + $1)) $((23 + top + $2))
+    local at x y
+    at=$(marker_place "$EDITOR" 8 23 780 560) || fail "no marker on the new element"
+    read -r x y <<<"$at"
+    echo $((x + $1)) $((y + $2))
 }
 
 inside() {
@@ -119,31 +119,26 @@ STUB
 
     # Each element is added, selected by the addition, and styled through the
     # tool window's panels.
-    CASCADE=200
     add_element 0 0                       # text window: heading OrangeRed in Arial
     palette_cell 6 2
     choose_font 1
-    CASCADE=400
     add_element 0 1                       # text line: a link, in Green
     type_into 33 145 "http://example.org/garden"
     click_at "$TOOLS" 23 110
     palette_cell 9 3
     add_element 1 0                       # guestbook: 700 pixels wide
     type_into 132 51 "700"
-    CASCADE=600
-    add_element 1 1                       # picture: up from 200 by 1, then by 10
+    add_element 1 1                       # picture: up from 200 by 10, twice
     hide_hints
     click_at "$EDITOR" $(element_at 30 30) 2
     choose_picture "$site/photo.png"
     click_at "$TOOLS" 135 101
     click_at "$TOOLS" 135 101
-    CASCADE=800
     add_element 0 2                       # picture with text: heading Purple
     hide_hints
     click_at "$EDITOR" $(element_at 20 40) 2
     choose_picture "$site/photo.png"
     palette_cell 13 2
-    CASCADE=1000
     add_element 1 2                       # banner: caption Navy
     hide_hints
     click_at "$EDITOR" $(element_at 40 40) 2
@@ -207,8 +202,8 @@ check_site() {
     grep -q 'Purple' <<<"$dom" || fail "the picture-with-text heading lost its colour"
     grep -q 'Navy' <<<"$dom" || fail "the banner caption lost its colour"
     grep -q 'width="700"' <<<"$dom" || fail "the guestbook is not 700 pixels wide"
-    [ "$(identify -format '%w' "$site/WF/Pic1.1")" = 211 ] ||
-        fail "the picture is $(identify -format '%wx%h' "$site/WF/Pic1.1"), not 211 wide"
+    [ "$(identify -format '%w' "$site/WF/Pic1.1")" = 220 ] ||
+        fail "the picture is $(identify -format '%wx%h' "$site/WF/Pic1.1"), not 220 wide"
     echo "editor: page made and saved; screenshots in $SHOTS/editor.png and editor-publish.png"
 }
 

@@ -71,11 +71,11 @@ html_name() { if [ "$1" = 1 ]; then echo index.html; else echo "$1.html"; fi; }
 
 # ---- the windows ---------------------------------------------------------------
 
-# The canvas lies at 8, 23 in the editor; the tool window covers its right
-# part and the lower edge is the window's.
+# The canvas lies at 8, 23 in the editor and reaches its right edge, less the
+# vertical scroll bar; the tool and hints windows stand beside the editor.
 CANVAS_X=8
 CANVAS_Y=23
-VISIBLE_RIGHT=690
+VISIBLE_RIGHT=780
 VISIBLE_BOTTOM=560
 
 toolbar() {  # presses the editor's toolbar button whose picture starts at $1 twips
@@ -100,14 +100,16 @@ choose_listed_page() {
     click_at "$CHOOSER" 60 $((64 + 16 * $1)) "${2:-2}"
 }
 
-# Waits for the editor and its tool window.
+# Waits for the editor and its tool window, which opens beside the editor,
+# not over the page.
 editor_opened() {
     EDITOR=$(wait_for_window "  Velorin" 15) || fail "the editor did not open for $1"
     TOOLS=$(wait_for_window "   Velorin Pro" 10) || fail "no tool window for $1"
     sleep 2.5
+    windows_apart "$TOOLS" "$EDITOR" || fail "the tool window covers the editor of $1"
 }
 
-# Puts the hints window, which lies over the canvas's left part, away.
+# Puts the hints window away.
 hide_hints() {
     for _ in 1 2; do
         xdotool search --onlyvisible --name "^     Подсказки\$" >/dev/null 2>&1 || break
@@ -117,19 +119,12 @@ hide_hints() {
     wait_until_gone "     Подсказки" 5 || fail "the hints window stayed over the canvas of $1"
 }
 
-# Types the page name into the tool window's page-name box. The prompt takes
-# the focus once it has handled the first letter, so the rest follows after a
-# new click into the box.
+# Types the page name into the tool window's page-name box after one click,
+# slowly enough that the start-up prompt handles the name while it is typed:
+# every letter lands in the box all the same.
 name_page() {
-    local box_x box_y
-    box_x=$(twips_px $((170 + 600)))
-    box_y=$(twips_px $((620 + 160)))
-    click_at "$TOOLS" "$box_x" "$box_y"
-    xdotool type --delay 40 "${1:0:1}"
-    sleep 1.5
-    click_at "$TOOLS" "$box_x" "$box_y"
-    xdotool key End
-    xdotool type --delay 40 "${1:1}"
+    click_at "$TOOLS" $(twips_px $((170 + 600))) $(twips_px $((620 + 160)))
+    xdotool type --delay 250 "$1"
     sleep 0.5
 }
 
@@ -281,32 +276,13 @@ add_guestbook() {
     click_at "$dialog" $(twips_px $((90 + 2175 + 90 + 937))) $(twips_px $((150 + 300 + 487)))
     wait_until_gone "   Добавить элемент" 5 || fail "the add-element dialog stayed open"
     sleep 0.5
-    marker=$(marker_place) || fail "no red marker on the new guestbook"
+    marker=$(marker_place "$EDITOR" $CANVAS_X $CANVAS_Y $VISIBLE_RIGHT $VISIBLE_BOTTOM) ||
+        fail "no red marker on the new guestbook"
     free=$(free_canvas_point "$SITE/TLS/UsFrm$1" "$1")
     [ -n "$free" ] || fail "page $1 has no free place for the guestbook"
     # shellcheck disable=SC2086
     drag_in "$EDITOR" $marker $free
     GUESTBOOK_DROP=$free
-}
-
-# The editor place of the selection marker's inner top-left corner: the first
-# pure red pixel of the canvas with red right of and below it.
-marker_place() {
-    local pos
-    pos=$(xdotool getwindowgeometry "$EDITOR" | awk '/Position:/ { print $2 }')
-    import -window root png:- | convert - -crop \
-        "$((VISIBLE_RIGHT - CANVAS_X))x$((VISIBLE_BOTTOM - CANVAS_Y))+$((${pos%,*} + CANVAS_X))+$((${pos#*,} + CANVAS_Y))" \
-        txt:- | awk -F'[,: ]+' -v cx=$CANVAS_X -v cy=$CANVAS_Y '
-        /#FF0000/ { red[$1 "," $2] = 1; order[++n] = $1 "," $2 }
-        END {
-            for (i = 1; i <= n; i++) {
-                split(order[i], p, ",")
-                if (red[(p[1] + 2) "," p[2]] && red[p[1] "," (p[2] + 2)] && red[(p[1] + 2) "," (p[2] + 2)]) {
-                    print cx + p[1], cy + p[2]; found = 1; exit
-                }
-            }
-            exit !found
-        }'
 }
 
 # A point of the visible canvas that no element of page file $1 and not the
@@ -535,11 +511,15 @@ STUB
     check_guestbook 1
 
     remove_page 2 1
-    [ -f "$SITE/WF/2.html" ] || fail "removing page 2 also removed its HTML page"
+    [ ! -e "$SITE/WF/2.html" ] || fail "removing page 2 left its HTML page WF/2.html"
+    for page in 1 3; do
+        grep -q 'href="2.html"' "$SITE/WF/$(html_name "$page")" &&
+            fail "the menu of $(html_name "$page") still links the removed page"
+    done
     kill "$PROGRAM_PID"
     wait "$PROGRAM_PID" 2>/dev/null
     SHOT_ON_FAIL=
-    echo "first-user: three pages made, edited and checked, page 2 removed; screenshots in $SHOTS/first-user-*.png"
+    echo "first-user: three pages made, edited and checked, page 2 removed with its files; screenshots in $SHOTS/first-user-*.png"
 }
 
 if [ "${2:-}" = "--inside" ]; then

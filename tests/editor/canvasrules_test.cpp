@@ -14,13 +14,13 @@ TEST(CanvasRules, ScrollBarsFollowTheFarthestEdges)
     };
     const Case cases[] = {
         {{}, {false, false}},
-        // Right edges: 11900 is still inside, a twip more is not.
-        {{QRectF(10400, 100, 1500, 300)}, {false, false}},
-        {{QRectF(10401, 100, 1500, 300)}, {true, false}},
+        // Right edges: the viewport's width, 11865, is still inside, a twip more is not.
+        {{QRectF(10365, 100, 1500, 300)}, {false, false}},
+        {{QRectF(10366, 100, 1500, 300)}, {true, false}},
         {{QRectF(11000, 100, 1500, 300)}, {true, false}},
-        // Bottom edges: 8650 is inside.
-        {{QRectF(100, 8000, 300, 650)}, {false, false}},
-        {{QRectF(100, 8000, 300, 651)}, {false, true}},
+        // Bottom edges: the viewport's height, 8615, is inside.
+        {{QRectF(100, 8000, 300, 615)}, {false, false}},
+        {{QRectF(100, 8000, 300, 616)}, {false, true}},
         // Any one object decides for each direction.
         {{QRectF(0, 0, 100, 100), QRectF(11000, 8600, 1000, 100)}, {true, true}},
     };

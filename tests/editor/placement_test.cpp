@@ -101,3 +101,48 @@ TEST_F(Placement, GuestbookOnlyShows)
 }
 
 }  // namespace
+
+namespace {
+
+// With the part of the page in view given, a new element lands where it is
+// seen and covers nothing: at the rules' place when that is free, else at the
+// nearest free place in view.
+TEST_F(Placement, InViewANewElementTakesTheNearestFreePlace)
+{
+    const QRectF view(0, 0, 11775, 8400);
+    const ElementRef first = placement::addElement(doc, ElementKind::TxtBoxes, offset, placement::EditorHeight, view);
+    const TextWindow &a = *doc.TxtBoxes.at(first.index);
+    EXPECT_FLOAT_EQ(a.Top, 1325) << "the rules' place is free";
+    EXPECT_FLOAT_EQ(a.Left, 560);
+
+    const ElementRef second = placement::addElement(doc, ElementKind::TxtBoxes, offset, placement::EditorHeight, view);
+    const TextWindow &b = *doc.TxtBoxes.at(second.index);
+    const QRectF placeA(a.Left, a.Top, a.Width, a.Height);
+    const QRectF placeB(b.Left, b.Top, b.Width, b.Height);
+    EXPECT_FALSE(placeB.intersects(placeA)) << "the second window does not cover the first";
+    EXPECT_FALSE(placeB.intersects(QRectF(360, 420, doc.menu.Frame1.Width, 705))) << "nor the menu";
+    EXPECT_TRUE(view.contains(placeB));
+}
+
+TEST(FreePlace, NearestFreePlaceInViewOrTheWantedPlaceMovedIntoView)
+{
+    using placement::freePlace;
+    const QRectF view(1500, 3000, 6000, 4500);  // scrolled down and right
+    const QSizeF size(1500, 900);
+    // Free and in view: kept.
+    EXPECT_EQ(freePlace({QPointF(2000, 4000), size}, view, {}), QPointF(2000, 4000));
+    // Out of view: the nearest place in view.
+    EXPECT_EQ(freePlace({QPointF(2000, 500), size}, view, {}), QPointF(2000, 3000));
+    // Covered: the nearest free place, on the grid of the view.
+    const QRectF taken(1500, 3000, 6000, 2000);
+    const QPointF moved = freePlace({QPointF(2000, 3500), size}, view, {taken});
+    EXPECT_FALSE(QRectF(moved, size).intersects(taken));
+    EXPECT_TRUE(view.contains(QRectF(moved, size)));
+    EXPECT_EQ(moved, QPointF(1950, 5100)) << "the grid place nearest to the wanted one, below the covered part";
+    // No free place at all: the wanted place moved into view.
+    EXPECT_EQ(freePlace({QPointF(9000, 9000), size}, view, {view}), QPointF(6000, 6600));
+    // Never above the minimum top.
+    EXPECT_EQ(freePlace({QPointF(100, 100), size}, QRectF(0, 0, 6000, 6000), {}), QPointF(100, 400));
+}
+
+}  // namespace

@@ -118,17 +118,19 @@ TEST(PictureFileInfo, BadFilesAreRefused)
         const char *name;
         std::optional<QByteArray> bytes;  // nothing: the file does not exist
         bool headerRefused;               // a truncated file may still be described
+        Refusal why;                      // what the user is told
     };
     const QList<Case> cases{
         // Qt's decoders would show these half drawn.
-        {"truncated.gif", gif.left(gif.size() / 2), false},
-        {"truncated-animation.gif", animation.left(animation.size() * 2 / 3), false},
-        {"truncated.jpg", jpeg.left(jpeg.size() / 2), false},
-        {"truncated.bmp", bmp.left(bmp.size() - 1), false},
-        {"notes.jpg", QByteArray("these are words, not a picture\r\n"), true},
-        {"empty.gif", QByteArray(), true},
-        {"missing.jpg", std::nullopt, true},
-        {"huge.gif", fixtures::gifDeclaring(65535, 65535), true},
+        {"truncated.gif", gif.left(gif.size() / 2), false, Refusal::Damaged},
+        {"truncated-animation.gif", animation.left(animation.size() * 2 / 3), false, Refusal::Damaged},
+        {"truncated.jpg", jpeg.left(jpeg.size() / 2), false, Refusal::Damaged},
+        {"truncated.bmp", bmp.left(bmp.size() - 1), false, Refusal::Damaged},
+        {"notes.jpg", QByteArray("these are words, not a picture\r\n"), true, Refusal::NotAPicture},
+        {"empty.gif", QByteArray(), true, Refusal::NotAPicture},
+        {"missing.jpg", std::nullopt, true, Refusal::NotAPicture},
+        // Qt reads no size from a header this absurd: the file counts as damaged.
+        {"huge.gif", fixtures::gifDeclaring(65535, 65535), true, Refusal::Damaged},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,7 +141,18 @@ TEST(PictureFileInfo, BadFilesAreRefused)
             EXPECT_FALSE(readFileInfo(path).has_value());
         EXPECT_FALSE(loadStill(path).has_value());
         EXPECT_FALSE(loadAnimation(path).has_value());
+        EXPECT_EQ(int(refusalOf(path)), int(c.why));
     }
+}
+
+TEST(PictureFileInfo, FileSizesReadInBytesKilobytesAndMegabytes)
+{
+    const std::pair<qint64, const char *> cases[] = {
+        {0, "0 байт"},    {1023, "1023 байт"},     {1024, "1,0 КБ"},
+        {1536, "1,5 КБ"}, {1024 * 1024, "1,0 МБ"}, {5557453, "5,3 МБ"},
+    };
+    for (const auto &[bytes, text] : cases)
+        EXPECT_EQ(fileSizeText(bytes), QString::fromUtf8(text)) << bytes;
 }
 
 TEST(PictureFileInfo, LoadsStillsAndAnimationsWithTheirDelays)
@@ -205,6 +218,7 @@ TEST(PictureFileInfo, DecodingStaysWithinTheAllocationLimit)
     EXPECT_EQ(loadStill(site.path("big.jpg")).value_or(QImage()).size(), QSize(512, 384));
     EXPECT_FALSE(readFileInfo(site.path("big.png")).has_value());
     EXPECT_FALSE(loadStill(site.path("big.png")).has_value());
+    EXPECT_EQ(int(refusalOf(site.path("big.png"))), int(Refusal::TooLarge));
     EXPECT_FALSE(loadAnimation(site.path("three.gif")).has_value());
     EXPECT_TRUE(loadAnimation(site.path("two.gif")).has_value());
     QImageReader::setAllocationLimit(limit);

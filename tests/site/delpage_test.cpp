@@ -23,7 +23,8 @@ TEST(DelPage, SecondOfThreePages)
 
     EXPECT_FALSE(textfile::exists(site.path("TLS/UsFrm2")));
     EXPECT_TRUE(textfile::exists(site.path("TLS/UsFrm1")));
-    EXPECT_TRUE(textfile::exists(site.path("WF/2.html")));  // stays until the site is cleared
+    EXPECT_FALSE(textfile::exists(site.path("WF/2.html")));  // the published site loses it too
+    EXPECT_TRUE(textfile::exists(site.path("WF/3.html")));
     MenuLists lists;
     const PageListing listing = LoadList(site.paths().menuFile(), lists);
     ASSERT_EQ(listing.pages.size(), 2);

@@ -3,32 +3,14 @@
 #include "app/appstate.h"
 #include "editor/pagedocument.h"
 #include "editor/ui/canvas.h"
-#include "elements/ui/filechooser.h"
 #include "scriptedasker.h"
+#include "scriptedfiles.h"
 #include "testsite.h"
 
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
-
-// Hands out the files a test prepared, and remembers what was asked.
-class CanvasFiles : public FileChooser
-{
-public:
-    QString next;
-    QStringList filters;
-
-    QString chooseTextFile(QWidget *, const QString &, const QString &filter) override { return take(filter); }
-    QString choosePicture(QWidget *, const QString &, const QString &filter) override { return take(filter); }
-
-private:
-    QString take(const QString &filter)
-    {
-        filters << filter;
-        return std::exchange(next, QString());
-    }
-};
 
 class NoMenuQuestions : public MenuHost
 {
@@ -48,7 +30,7 @@ protected:
     NoMenuQuestions menuHost;
     PageDocument page{site.paths(), menuHost};
     ScriptedAsker asker;
-    CanvasFiles files;
+    ScriptedFiles files;
     int cascade = 0;
     QWidget window;
     QWidget *toolbar = nullptr;

@@ -6,6 +6,7 @@
 #include "editor/ui/editorwindow.h"
 #include "panels/ui/toolwindow.h"
 #include "scriptedasker.h"
+#include "scriptedfiles.h"
 #include "testsite.h"
 
 #include <QLineEdit>
@@ -21,6 +22,7 @@ protected:
     TestSite site{true};
     AppState state{site.paths()};
     ScriptedAsker asker;
+    ScriptedFiles files;
     ToolWindow tools{state};
     HintsSwitch hints{state};
     int cascade = 0;
@@ -51,8 +53,8 @@ protected:
     EditorWindow &open(bool saveOk)
     {
         editor.reset();
-        editor = std::make_unique<EditorWindow>(state, asker, tools, hints, cascade);
-        editor->load({0, 0});
+        editor = std::make_unique<EditorWindow>(state, asker, tools, hints, cascade, nullptr, &files);
+        editor->load();
         editor->show();
         editor->SaveOK = saveOk;
         return *editor;

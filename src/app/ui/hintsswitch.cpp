@@ -5,6 +5,7 @@
 #include "app/twips.h"
 #include "app/ui/hintswindow.h"
 #include "app/ui/picturebutton.h"
+#include "app/ui/widgets.h"
 
 HintsSwitch::HintsSwitch(AppState &state, QObject *parent) : QObject(parent), m_state(state) { }
 
@@ -34,11 +35,14 @@ void HintsSwitch::HlpOFF(bool hide)
     if (hints->isMinimized())
         hints->showNormal();
     if (m_editor) {
-        const QPoint editorTopLeft = twips::fromPx(m_editor->pos());
-        hints->move(twips::toPx(hintslayout::placeBesideEditor(editorTopLeft)));
+        QList<QRect> taken;
+        if (m_neighbour && m_neighbour->isVisible())
+            taken << m_neighbour->frameGeometry();
+        placeBesideEditor(hints, twips::toPx(hintslayout::MinimumSize), m_editor, taken);
     }
     if (m_menuFrame && m_state.CurElem == m_menuFrame)
         hints->showHint(HintsWindow::StartHint);
+    // In front, but the keyboard stays where the user types (the page-name
+    // box, a text on the canvas): the hints are read, not typed into.
     hints->raise();
-    hints->activateWindow();
 }

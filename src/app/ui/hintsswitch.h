@@ -23,6 +23,8 @@ public:
     // while the hints are hidden, SILVER_D.bmp while shown), and the menu frame,
     // whose selection shows the start hint when the hints are switched on.
     void setEditor(QWidget *editor) { m_editor = editor; }
+    // The tool window, which the hints window does not cover when it opens.
+    void setNeighbour(QWidget *window) { m_neighbour = window; }
     void setFaceButton(PictureButton *button) { m_face = button; }
     void setMenuFrame(QObject *frame) { m_menuFrame = frame; }
 
@@ -35,6 +37,7 @@ private:
     AppState &m_state;
     std::unique_ptr<HintsWindow> m_window;
     QPointer<QWidget> m_editor;
+    QPointer<QWidget> m_neighbour;
     QPointer<PictureButton> m_face;
     QPointer<QObject> m_menuFrame;
 };

@@ -8,6 +8,7 @@
 #include "app/ui/picturebutton.h"
 #include "app/ui/widgets.h"
 
+#include <QCloseEvent>
 #include <QResizeEvent>
 #include <QSizeGrip>
 #include <QTextEdit>
@@ -77,4 +78,10 @@ void HintsWindow::resizeEvent(QResizeEvent *event)
     m_about->raise();
     m_aboutLabel->raise();
     m_corner->raise();
+}
+
+void HintsWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit hideRequested();
 }

@@ -29,11 +29,13 @@ public:
     static constexpr int AboutHint = 7;
 
 signals:
-    // The hide button was released: the hints are to be switched off.
+    // The hide button was released, or the window manager closed the window:
+    // the hints are to be switched off.
     void hideRequested();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     SitePaths m_paths;

@@ -95,6 +95,7 @@ void SkinnedWindow::beginDrag(QPoint globalPos)
     // The window system moves the window when it can; without a window manager
     // (or on platforms that cannot) the window follows the mouse by itself.
     QWindow *handle = windowHandle();
+    m_movedByUser = true;
     m_dragging = !(handle && handle->startSystemMove());
     m_dragOffset = globalPos - pos();
 }

@@ -43,6 +43,10 @@ public:
 
     void resizeTwips(QSize size);
 
+    // The user dragged the window by its caption: the program leaves it where
+    // the user put it from then on.
+    bool movedByUser() const { return m_movedByUser; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // A thin dark line around the window stands in for the window frame.
@@ -60,5 +64,6 @@ private:
     bool m_minButton = false;
     bool m_maxButton = false;
     bool m_dragging = false;  // moving the window ourselves
+    bool m_movedByUser = false;
     QPoint m_dragOffset;
 };

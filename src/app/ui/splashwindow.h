@@ -4,9 +4,11 @@
 #include <QWidget>
 
 class PictureBox;
+class SplashLoadingBar;
 
 // Start1: the splash picture, centred, without frame or task bar entry. It stays
-// for three ticks of a 1000 ms timer, then closes and reports that start-up goes on.
+// for three ticks of a 1000 ms timer, its loading bar filling a third with each,
+// then closes and reports that start-up goes on.
 class SplashWindow : public QWidget
 {
     Q_OBJECT
@@ -27,6 +29,7 @@ signals:
 
 private:
     PictureBox *m_picture;
+    SplashLoadingBar *m_loadingBar;
     QTimer m_timer;
     int m_ticks = 0;
 };

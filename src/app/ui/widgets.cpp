@@ -1,6 +1,8 @@
 #include "app/ui/widgets.h"
 
 #include "app/twips.h"
+#include "app/ui/skinnedwindow.h"
+#include "app/windowplacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -35,4 +37,18 @@ void centreOnScreen(QWidget *window)
     QRect frame(QPoint(), window->size());
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
+}
+
+void placeBesideEditor(SkinnedWindow *window, QSize minimum, const QWidget *editor, const QList<QRect> &taken,
+                       const QList<QRect> &busy)
+{
+    if (window->movedByUser())
+        return;
+    const QScreen *screen = editor->screen() ? editor->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect place = windowplacement::besideEditor(editor->frameGeometry(), screen->availableGeometry(),
+                                                      {window->size(), minimum}, taken, busy);
+    window->move(place.topLeft());
+    window->resize(place.size());
 }

@@ -2,10 +2,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QRect>
 #include <QString>
 
 class QWidget;
+class SkinnedWindow;
 
 // Small helpers shared by the windows: placing in twips, fonts at 96 dots per
 // inch, plain backgrounds, centring.
@@ -21,3 +23,10 @@ void setBackground(QWidget *widget, const QColor &colour);
 
 // Moves a top-level window so that it stands in the middle of its screen.
 void centreOnScreen(QWidget *window);
+
+// Places a floating window (the tool or hints window) beside the editor where
+// its screen has room, else over the editor's side that covers less of `busy`
+// (screen rectangles); `taken` are windows it must not cover. A window the user
+// has moved stays where the user put it.
+void placeBesideEditor(SkinnedWindow *window, QSize minimum, const QWidget *editor, const QList<QRect> &taken,
+                       const QList<QRect> &busy = {});

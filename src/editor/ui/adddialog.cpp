@@ -11,6 +11,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -66,6 +68,12 @@ AddElementDialog::AddElementDialog(const SitePaths &paths, QWidget *parent)
         m_frames[size_t(i)] = frame;
         m_pictures[size_t(i)] = picture;
     }
+
+    m_cancel = new QPushButton(QString::fromUtf16(editorwindowtexts::AddCancel), this);
+    m_cancel->setObjectName("Cancel");
+    placeTwips(m_cancel, editorwindowlayout::AddCancelButton);
+    connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void AddElementDialog::choose(Choice c)

@@ -8,10 +8,11 @@
 
 class PictureBox;
 class QFrame;
+class QPushButton;
 
 // FormAdd, the add-element dialog: six white frames, each with a picture of one
 // element kind. Choosing one reports it and closes the dialog; its frame's
-// close box closes it without a choice.
+// close box, "Отмена" and Escape close it without a choice.
 class AddElementDialog : public QWidget
 {
     Q_OBJECT
@@ -25,6 +26,7 @@ public:
     // Frame i + 1 and its picture Image i + 1.
     QFrame *frame(Choice c) const { return m_frames[size_t(c)]; }
     PictureBox *picture(Choice c) const { return m_pictures[size_t(c)]; }
+    QPushButton *cancelButton() const { return m_cancel; }
 
     // Reports the choice and closes the dialog.
     void choose(Choice c);
@@ -38,4 +40,5 @@ protected:
 private:
     std::array<QFrame *, Count> m_frames{};
     std::array<PictureBox *, Count> m_pictures{};
+    QPushButton *m_cancel;
 };

@@ -22,22 +22,39 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QResizeEvent>
+#include <QWheelEvent>
 #include <QRubberBand>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QUndoStack>
 
 #include <type_traits>
 
 namespace {
 
-// Places of the scroll bars in the editor window, twips.
-constexpr QRect HScrollInWindow{180, 8760, 11715, 195};
-constexpr QRect VScrollInWindow{11700, 420, 195, 8295};
-
-QRect inCanvasPx(const QRect &windowTwips)
+// A scroll bar whose thumb is drawn plainly darker than its groove; the
+// platform style draws it lighter, and it reads as no thumb at all.
+class CanvasScrollBar : public QScrollBar
 {
-    return twips::toPx(windowTwips.translated(-Canvas::LeftInWindow, -Canvas::TopInWindow));
-}
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QScrollBar::paintEvent(event);
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x8C, 0x8C, 0x8C));
+        painter.drawRoundedRect(QRectF(thumb).adjusted(2, 2, -2, -2), 3, 3);
+    }
+};
 
 QPoint toPx(QPointF t)
 {
@@ -85,15 +102,14 @@ Canvas::Canvas(PageDocument &page, AppState &state, Asker &asker, QWidget *paren
 
     m_marker = new CanvasMarker(*this, m_surface);
 
-    m_hScroll = new QScrollBar(Qt::Horizontal, this);
-    m_hScroll->setGeometry(inCanvasPx(HScrollInWindow));
+    m_hScroll = new CanvasScrollBar(Qt::Horizontal, this);
     m_hScroll->setRange(0, PageTwips - int(canvasrules::RightLimit));
-    m_vScroll = new QScrollBar(Qt::Vertical, this);
-    m_vScroll->setGeometry(inCanvasPx(VScrollInWindow));
+    m_vScroll = new CanvasScrollBar(Qt::Vertical, this);
     m_vScroll->setRange(0, PageTwips - int(canvasrules::BottomLimit));
+    placeScrollBars(twips::toPx(canvasrules::ViewportSize));
     for (QScrollBar *bar : {m_hScroll, m_vScroll}) {
+        bar->setAutoFillBackground(true);  // no red of Picture1 at its edges
         bar->setSingleStep(150);
-        bar->setPageStep(1500);
         bar->hide();
         connect(bar, &QScrollBar::valueChanged, this,
                 [this] { m_surface->move(-twips::toPx(m_hScroll->value()), -twips::toPx(m_vScroll->value())); });
@@ -180,6 +196,10 @@ void Canvas::pictureChosen(ElementRef ref)
         banner->B_Resize();  // wBnrLoadImage
         banner->B_Stretch();
     }
+    // The panels were filled from the placeholder when the element was
+    // selected; they now show the loaded picture's size.
+    if (m_selection == CanvasSelection{CanvasSelection::Kind::Element, ref})
+        emit selectionChanged();
 }
 
 void Canvas::OLL_RESIZE()
@@ -263,9 +283,16 @@ QPointF Canvas::markerPos() const
     return {double(twips::fromPx(m_marker->x())), double(twips::fromPx(m_marker->y()))};
 }
 
+QPointF Canvas::markerPlaceOf(QPointF topLeft) const
+{
+    const bool textLine =
+        m_selection.kind == CanvasSelection::Kind::Element && m_selection.element.kind == ElementKind::Lenta;
+    return canvasrules::markerPlace(topLeft, textLine);
+}
+
 void Canvas::placeMarker(QPointF topLeft)
 {
-    m_marker->move(toPx(topLeft));
+    m_marker->move(toPx(markerPlaceOf(topLeft)));
     m_marker->show();
     m_marker->raise();
 }
@@ -376,7 +403,8 @@ void Canvas::storePosition(const CanvasSelection &selection)
 
 ElementRef Canvas::addElement(ElementKind kind, int &cascadeOffset)
 {
-    const ElementRef ref = placement::addElement(m_page, kind, cascadeOffset);
+    const ElementRef ref =
+        placement::addElement(m_page, kind, cascadeOffset, placement::EditorHeight, visiblePageTwips());
     if (ref.index == 0)
         return ref;
     m_undo->push(new CanvasShowCommand(*this, {CanvasSelection::Kind::Element, ref}, CanvasShowCommand::Kind::Add));
@@ -410,7 +438,11 @@ void Canvas::deleteSelected()
 
 void Canvas::markerPressed(QPoint pressPx)
 {
-    if (m_moving || !beginMove(QPointF(twips::fromPx(pressPx.x()), twips::fromPx(pressPx.y()))))
+    // The press as an offset from the object's corner, which the marker may stand beside.
+    const QPointF corner = placeOf(m_selection).topLeft();
+    const QPointF fromCorner =
+        QPointF(twips::fromPx(pressPx.x()), twips::fromPx(pressPx.y())) + markerPlaceOf(corner) - corner;
+    if (m_moving || !beginMove(fromCorner))
         return;
     if (!m_outline)
         m_outline = new QRubberBand(QRubberBand::Rectangle, window());
@@ -556,6 +588,61 @@ void Canvas::keyPressEvent(QKeyEvent *event)
 
 // ---- Scrolling --------------------------------------------------------------
 
+void Canvas::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeScrollBars(event->size());
+}
+
+void Canvas::placeScrollBars(QSize viewport)
+{
+    const QSize t = twips::fromPx(viewport);
+    m_vScroll->setGeometry(twips::toPx(canvasrules::verticalScrollBar(t)));
+    m_hScroll->setGeometry(twips::toPx(canvasrules::horizontalScrollBar(t)));
+    // A page step is a viewport's worth, which also sizes the thumb to show
+    // how much of the page is in view.
+    m_vScroll->setPageStep(t.height());
+    m_hScroll->setPageStep(t.width());
+}
+
+void Canvas::wheelEvent(QWheelEvent *event)
+{
+    // The wheel scrolls the page while its scroll bar shows; with Shift, or a
+    // sideways wheel, it scrolls across.
+    const QPoint delta = event->angleDelta();
+    const bool across = delta.x() != 0 || (event->modifiers() & Qt::ShiftModifier);
+    QScrollBar *bar = across ? m_hScroll : m_vScroll;
+    if (!bar->isVisible()) {
+        event->ignore();
+        return;
+    }
+    QCoreApplication::sendEvent(bar, event);
+}
+
+QList<QRect> Canvas::objectsOnScreen() const
+{
+    const QPointF scroll(m_hScroll->value(), m_vScroll->value());
+    const QRect viewport(mapToGlobal(QPoint()), size());
+    QList<QRect> onScreen;
+    for (const QRectF &place : placement::takenPlaces(m_page)) {
+        const QRect px = twips::toPx(place.translated(-scroll).toRect());
+        const QRect shown = QRect(mapToGlobal(px.topLeft()), px.size()).intersected(viewport);
+        if (!shown.isEmpty())
+            onScreen << shown;
+    }
+    return onScreen;
+}
+
+QRectF Canvas::visiblePageTwips() const
+{
+    QSize shown = size();
+    if (m_vScroll->isVisible())
+        shown.rwidth() = m_vScroll->x();
+    if (m_hScroll->isVisible())
+        shown.rheight() = m_hScroll->y();
+    return {QPointF(m_hScroll->value(), m_vScroll->value()), QSizeF(twips::fromPx(shown))};
+}
+
 void Canvas::TestScroll(bool atLoad)
 {
     QList<QRectF> objects;
@@ -575,7 +662,8 @@ void Canvas::TestScroll(bool atLoad)
     const canvasrules::ScrollNeed need = canvasrules::scrollNeed(objects);
     for (const auto &[needed, bar] : {std::pair{need.vertical, m_vScroll}, std::pair{need.horizontal, m_hScroll}}) {
         if (needed) {
-            if (!atLoad && !m_scrollHintShown) {
+            // The hint comes when a bar appears, not for one the page had from its load.
+            if (!atLoad && !m_scrollHintShown && bar->isHidden()) {
                 m_scrollHintShown = true;
                 emit hintWanted(10);
             }

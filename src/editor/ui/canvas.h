@@ -54,9 +54,7 @@ class Canvas : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int PageTwips = 50000;   // the page is this wide and high
-    static constexpr int LeftInWindow = 120;  // the viewport's place in the editor, twips
-    static constexpr int TopInWindow = 340;
+    static constexpr int PageTwips = 50000;  // the page is this wide and high
 
     // `files` answers the element views' file questions; without it the
     // canvas uses the file dialogs.
@@ -132,6 +130,11 @@ public:
     QScrollBar *HScroll1() const { return m_hScroll; }
     QScrollBar *VScroll1() const { return m_vScroll; }
     bool scrollHintShown() const { return m_scrollHintShown; }
+    // The part of the page the viewport shows, twips.
+    QRectF visiblePageTwips() const;
+    // The menu frame, the guestbook and the visible elements where they show on
+    // the screen (pixels), cut to the viewport.
+    QList<QRect> objectsOnScreen() const;
 
     // Re-lays out every text line, banner, picture with text and text window.
     void OLL_RESIZE();
@@ -155,6 +158,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     friend class CanvasMoveCommand;
@@ -162,6 +167,7 @@ private:
     friend class CanvasMarker;
 
     void makeView(ElementRef ref);
+    void placeScrollBars(QSize viewport);
     void pictureChosen(ElementRef ref);
     void select(const CanvasSelection &selection, QPointF markerAt, bool notify);
     // Place and size of a canvas object in twips.
@@ -176,6 +182,8 @@ private:
     void applyMove(const CanvasSelection &selection, QPointF topLeft, bool storePositions);
     // Txt_Focus of a text line that was just dropped.
     void focusDroppedLine();
+    // Where the marker stands for the selected object with its corner at topLeft.
+    QPointF markerPlaceOf(QPointF topLeft) const;
     void placeMarker(QPointF topLeft);
     // The marker was pressed at `pressPx` pixels inside it.
     void markerPressed(QPoint pressPx);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/canvasrules.h"
+
 #include <QWidget>
 
 class Canvas;
@@ -11,7 +13,7 @@ class CanvasMarker : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int SizeTwips = 195;
+    static constexpr int SizeTwips = int(canvasrules::MarkerSide);
 
     CanvasMarker(Canvas &canvas, QWidget *parent);
 

@@ -88,7 +88,7 @@ EditorWindow::EditorWindow(AppState &state, Asker &asker, ToolWindow &tools, Hin
     m_toolConnections << connect(&m_tools, &ToolWindow::useButtonsReleased, this, &EditorWindow::useButtonsReleased);
     m_toolConnections << connect(&m_tools, &ToolWindow::menuColourReleased, this, &EditorWindow::menuColourReleased);
     m_toolConnections << connect(&m_tools, &ToolWindow::pageNameEdited, this, &EditorWindow::pageNameChanged);
-    m_toolConnections << connect(&m_tools, &ToolWindow::hiddenByButton, this, [this] { Check1_Dwn(false); });
+    m_toolConnections << connect(&m_tools, &ToolWindow::hiddenByUser, this, [this] { Check1_Dwn(false); });
     m_toolConnections << connect(&m_tools.metaPanel(), &MetaPanel::pMetaChng, this, [this] {
         const MetaPanel &meta = m_tools.metaPanel();
         m_page.PageTitle = meta.M_TITLE;
@@ -97,6 +97,7 @@ EditorWindow::EditorWindow(AppState &state, Asker &asker, ToolWindow &tools, Hin
         copyDescriptionToState();
     });
     m_hints.setEditor(this);
+    m_hints.setNeighbour(&m_tools);
     m_hints.setFaceButton(button(Button::Hints));
     m_hints.setMenuFrame(&m_page.menu);
 }
@@ -155,11 +156,10 @@ void EditorWindow::buildToolbar()
     connect(m_close, &PictureButton::released, this, &EditorWindow::closeReleased);
 }
 
-void EditorWindow::load(QPoint chooserTopLeft)
+void EditorWindow::load()
 {
-    // 1. Hints off, the tool window beside the chooser, the window's size.
+    // 1. Hints off, the window's size, the tool window beside the editor.
     m_state.HintsHidden = true;
-    m_tools.move(chooserTopLeft + twips::toPx(layout::ToolWindowFromChooser));
     resizeTwips(layout::WindowSize);
     setFixedSize(size());
     centreOnScreen(this);
@@ -185,8 +185,9 @@ void EditorWindow::load(QPoint chooserTopLeft)
     m_tools.setPageName(m_page.menu.pageNameBox);
     pageNameChanged(m_page.menu.pageNameBox);
 
-    // 5. Scroll bars.
+    // 5. Scroll bars; the tool window where it covers none of the page.
     m_canvas->TestScroll(true);
+    placeBesideEditor(&m_tools, m_tools.size(), this, {}, m_canvas->objectsOnScreen());
 
     // 6. The menu frame selected, the tool window arranged, the title bar.
     m_canvas->selectMenuFrame();

@@ -35,10 +35,10 @@ public:
     ~EditorWindow() override;
 
     // The load: program-wide values reset, the menu file and the page file read
-    // onto the canvas, the tool window arranged. `chooserTopLeft` is where the
-    // chooser stood (pixels); the tool window goes beside it. Messages about a
-    // damaged menu or page file are shown once the editor is visible.
-    void load(QPoint chooserTopLeft);
+    // onto the canvas, the tool window arranged and placed beside the editor.
+    // Messages about a damaged menu or page file are shown once the editor is
+    // visible.
+    void load();
 
     PageDocument &page() { return m_page; }
     Canvas *canvas() const { return m_canvas; }

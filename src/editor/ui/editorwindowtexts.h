@@ -29,5 +29,6 @@ inline constexpr char16_t AddTextLine[] = u"Текстовую строку";
 inline constexpr char16_t AddPicture[] = u"Картинку";
 inline constexpr char16_t AddPictureText[] = u"Картинку с текстом";
 inline constexpr char16_t AddBanner[] = u"Рекламный баннер";
+inline constexpr char16_t AddCancel[] = u"Отмена";
 
 }  // namespace editorwindowtexts

@@ -18,9 +18,7 @@ BannerView::BannerView(Banner &model, ElementRef ref, ViewServices services, QWi
     m_caption = new QLineEdit(this);
     m_caption->setAlignment(Qt::AlignCenter);
     m_caption->setFrame(false);
-    m_hint = new QLabel(elementtexts::BannerHint, this);
-    m_hint->setAlignment(Qt::AlignCenter);
-    m_hint->setWordWrap(true);
+    m_hint = makePictureHint(elementtexts::BannerHint);
     watch(m_image);
     watch(m_caption);
     watch(m_hint);
@@ -62,8 +60,12 @@ bool BannerView::partDoubleClicked(QWidget *part)
 void BannerView::choosePicture()
 {
     const QString path = m_services.files.choosePicture(this, m_banner.B_InitDir, elementtexts::PictureFilter);
-    if (!path.isEmpty() && m_banner.choosePicture(path))
+    if (path.isEmpty())
+        return;  // cancelled
+    if (m_banner.choosePicture(path))
         emit pictureChosen();
+    else
+        refusePicture(path);
 }
 
 void BannerView::captionEdited(const QString &text)

@@ -2,8 +2,15 @@
 
 #include "app/platformcolor.h"
 #include "app/twips.h"
+#include "app/ui/asker.h"
+#include "app/ui/widgets.h"
+#include "elements/elementtexts.h"
+#include "elements/imaging.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -25,6 +32,26 @@ void ElementView::refresh()
     setVisible(m_model.Visible);
     update();
     m_refreshing = false;
+}
+
+QLabel *ElementView::makePictureHint(const QString &text)
+{
+    auto *hint = new QLabel(text, this);
+    hint->setAlignment(Qt::AlignCenter);
+    hint->setWordWrap(true);
+    hint->setFont(skinFont(7.5));
+    return hint;
+}
+
+void ElementView::refusePicture(const QString &path)
+{
+    const QString *text = &elementtexts::PictureDamaged;
+    switch (imaging::refusalOf(path)) {
+    case imaging::Refusal::NotAPicture: text = &elementtexts::NotAPicture; break;
+    case imaging::Refusal::TooLarge: text = &elementtexts::PictureTooLarge; break;
+    case imaging::Refusal::Damaged: break;
+    }
+    m_services.asker.ask(this, {text->arg(QFileInfo(path).fileName()), QMessageBox::Ok, QMessageBox::Warning, true});
 }
 
 void ElementView::watch(QWidget *part)

@@ -7,6 +7,7 @@
 
 class Asker;
 class FileChooser;
+class QLabel;
 
 // What the element views ask the user through.
 struct ViewServices
@@ -49,6 +50,12 @@ protected:
         Q_UNUSED(part);
         return false;
     }
+
+    // The hint on a picture element without a picture: centred, wrapped and
+    // small enough to be read whole on its placeholder.
+    QLabel *makePictureHint(const QString &text);
+    // The picture file the user chose did not load: says why.
+    void refusePicture(const QString &path);
 
     // Makes presses and focus on a part select the element.
     void watch(QWidget *part);

@@ -98,7 +98,7 @@ void PictureOpenDialog::showFile(const QString &path)
     m_values[200]->setText(QString::number(info->size.width()));
     m_values[201]->setText(QString::number(info->size.height()));
     m_values[202]->setText(QString::number(info->bitsPerPixel));
-    m_values[203]->setText(QString::number(info->fileSize * 8));  // the caption counts bits
+    m_values[203]->setText(imaging::fileSizeText(info->fileSize));
 
     QImageReader reader(path);
     const QSize own = info->size;

@@ -22,9 +22,7 @@ PictureTextView::PictureTextView(PictureText &model, ElementRef ref, ViewService
     m_body = new QTextEdit(this);
     m_body->setAcceptRichText(false);
     m_body->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_hint = new QLabel(elementtexts::PictureTextHint, this);
-    m_hint->setAlignment(Qt::AlignCenter);
-    m_hint->setWordWrap(true);
+    m_hint = makePictureHint(elementtexts::PictureTextHint);
     for (QWidget *part : {static_cast<QWidget *>(m_heading), static_cast<QWidget *>(m_image),
                           static_cast<QWidget *>(m_body), m_body->viewport(), static_cast<QWidget *>(m_hint)})
         watch(part);
@@ -73,6 +71,10 @@ bool PictureTextView::partDoubleClicked(QWidget *part)
 void PictureTextView::choosePicture()
 {
     const QString path = m_services.files.choosePicture(this, m_foto.F_InitDir, elementtexts::PictureTextFilter);
-    if (!path.isEmpty() && m_foto.choosePicture(path))
+    if (path.isEmpty())
+        return;  // cancelled
+    if (m_foto.choosePicture(path))
         emit pictureChosen();
+    else
+        refusePicture(path);
 }

@@ -14,9 +14,7 @@ PictureView::PictureView(Picture &model, ElementRef ref, ViewServices services, 
 {
     colourPart(this, platformcolor::TooltipBack, platformcolor::TooltipText);
     m_image = new PicturePart(this);
-    m_hint = new QLabel(elementtexts::PictureHint, this);
-    m_hint->setAlignment(Qt::AlignCenter);
-    m_hint->setWordWrap(true);
+    m_hint = makePictureHint(elementtexts::PictureHint);
     watch(m_image);
     watch(m_hint);
     refresh();
@@ -45,8 +43,12 @@ bool PictureView::partDoubleClicked(QWidget *)
 void PictureView::choosePicture()
 {
     const QString path = m_services.files.choosePicture(this, m_picture.B_InitDir, elementtexts::PictureFilter);
-    if (!path.isEmpty() && m_picture.choosePicture(path))
+    if (path.isEmpty())
+        return;  // cancelled
+    if (m_picture.choosePicture(path))
         emit pictureChosen();
+    else
+        refusePicture(path);
 }
 
 void PictureView::paintEvent(QPaintEvent *event)

@@ -3,6 +3,7 @@
 #include "app/platformcolor.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -42,7 +43,31 @@ bool TextLineView::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress)
         m_lineModel.L_Enadled = true;
-    return ElementView::eventFilter(watched, event);
+    if (watched == m_line && event->type() == QEvent::FocusIn
+        && static_cast<QFocusEvent *>(event)->reason() == Qt::TabFocusReason) {
+        // Reached by Tab the box would select its whole text, and the first
+        // key would replace it: the caret goes to the end instead.
+        QMetaObject::invokeMethod(
+            m_line, [line = m_line] { line->end(false); }, Qt::QueuedConnection);
+    }
+    const bool handled = ElementView::eventFilter(watched, event);
+    // A click on the hint beside an empty line starts typing in the line.
+    if (watched == m_hint && event->type() == QEvent::MouseButtonPress)
+        typeAtEnd();
+    return handled;
+}
+
+void TextLineView::mousePressEvent(QMouseEvent *event)
+{
+    m_lineModel.L_Enadled = true;
+    ElementView::mousePressEvent(event);
+    typeAtEnd();
+}
+
+void TextLineView::typeAtEnd()
+{
+    m_line->setFocus(Qt::MouseFocusReason);
+    m_line->end(false);
 }
 
 void TextLineView::Txt_Focus()

@@ -24,8 +24,12 @@ public:
 protected:
     void showParts() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    // The line box takes the keyboard with the caret after its text.
+    void typeAtEnd();
+
     TextLine &m_lineModel;
     QLineEdit *m_line;
     QLabel *m_hint;

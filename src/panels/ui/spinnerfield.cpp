@@ -4,7 +4,8 @@
 #include "panels/panelcontrols.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
+#include <QIntValidator>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -36,25 +37,37 @@ SpinnerField::SpinnerField(const Spinner &spinner, Qt::Orientation orientation, 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);
 
-    m_number = new QLabel(this);
+    m_number = new QLineEdit(this);
     m_number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_number->setFrameShape(QFrame::Panel);
-    m_number->setFrameShadow(QFrame::Sunken);
-    m_number->setMargin(2);
-    setBackground(m_number, Qt::white);
+    m_number->setValidator(new QIntValidator(spinner.minimum < 0 ? -99999 : 0, 99999, m_number));
+    m_number->setTextMargins(0, 0, 1, 0);
+    connect(m_number, &QLineEdit::editingFinished, this, &SpinnerField::numberTyped);
     layout->addWidget(m_number, 1);
 
     m_arrows = new SpinnerArrows(spinner, orientation, this);
     m_arrows->setFixedWidth(orientation == Qt::Horizontal ? 30 : 16);
     layout->addWidget(m_arrows);
-    connect(m_arrows, &SpinnerArrows::arrowClicked, this, &SpinnerField::arrowClicked);
+    connect(m_arrows, &SpinnerArrows::arrowClicked, this, &SpinnerField::valueChosen);
     refresh();
 }
 
 void SpinnerField::refresh()
 {
-    m_number->setText(QString::number(m_spinner.value));
+    const QSignalBlocker block(m_number);
+    const QString shown = QString::number(m_spinner.shown());
+    if (m_number->text() != shown)
+        m_number->setText(shown);
     m_arrows->refresh();
+}
+
+void SpinnerField::numberTyped()
+{
+    bool ok = false;
+    const int number = m_number->text().toInt(&ok);
+    const int value = m_spinner.clamped(m_spinner.fromShown(number));
+    if (ok && value != m_spinner.value)
+        emit valueChosen(value);
+    refresh();  // a number out of range shows the value it came to
 }
 
 SpinnerField *spinnerField(const Spinner &spinner, Qt::Orientation arrows, const QString &tip, const QRect &twipsPlace,
@@ -63,6 +76,6 @@ SpinnerField *spinnerField(const Spinner &spinner, Qt::Orientation arrows, const
     auto *field = new SpinnerField(spinner, arrows, parent);
     field->setToolTip(tip);
     placeTwips(field, twipsPlace);
-    QObject::connect(field, &SpinnerField::arrowClicked, field, moved);
+    QObject::connect(field, &SpinnerField::valueChosen, field, moved);
     return field;
 }

@@ -7,7 +7,7 @@
 #include <functional>
 
 struct Spinner;
-class QLabel;
+class QLineEdit;
 
 // The arrows of a panel's up-down control over the panel model's Spinner. The
 // model decides what a click leads to (Spinner::arrow, so a downward spinner's
@@ -29,8 +29,10 @@ private:
     const Spinner &m_spinner;
 };
 
-// An up-down control with its number beside it, so the user sees the value.
-// The field carries the control's name and tooltip.
+// An up-down control with its number beside it, so the user sees the value
+// and can type another (taken on Enter or when the box loses the focus). The
+// number is in pixels also where the spinner counts twips. The field carries
+// the control's name and tooltip.
 class SpinnerField : public QWidget
 {
     Q_OBJECT
@@ -38,21 +40,24 @@ public:
     SpinnerField(const Spinner &spinner, Qt::Orientation orientation, QWidget *parent = nullptr);
 
     SpinnerArrows *upDown() const { return m_arrows; }
-    QLabel *number() const { return m_number; }
+    QLineEdit *number() const { return m_number; }
 
     // Shows the spinner's value, raising nothing.
     void refresh();
 
 signals:
-    void arrowClicked(int value);
+    // An arrow was clicked or a number typed: the spinner's new value.
+    void valueChosen(int value);
 
 private:
+    void numberTyped();
+
     const Spinner &m_spinner;
-    QLabel *m_number;
+    QLineEdit *m_number;
     SpinnerArrows *m_arrows;
 };
 
 // A field for a spinner, placed at a rectangle given in twips, with its
-// tooltip; each arrow click runs moved with the value the spinner leads to.
+// tooltip; each arrow click or typed number runs moved with the spinner's new value.
 SpinnerField *spinnerField(const Spinner &spinner, Qt::Orientation arrows, const QString &tip, const QRect &twipsPlace,
                            QWidget *parent, const std::function<void(int)> &moved);

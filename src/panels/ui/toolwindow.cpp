@@ -22,6 +22,7 @@
 #include "panels/ui/textlinepanelwidget.h"
 #include "panels/ui/textwindowpanelwidget.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -40,7 +41,7 @@ ToolWindow::ToolWindow(AppState &state, QWidget *parent)
     m_hide->setFaces("bt_H.bmp", "bt_HD.bmp");
     connect(m_hide, &PictureButton::released, this, [this] {
         hide();
-        emit hiddenByButton();
+        emit hiddenByUser();
     });
 
     m_title = new QLabel(this);
@@ -200,6 +201,12 @@ void ToolWindow::load()
     placeCaption(f.caption, f.lightLabel, f.shadowLabel);
     placeTwips(m_hide, f.hideButton);
     m_hide->raise();
+}
+
+void ToolWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit hiddenByUser();
 }
 
 void ToolWindow::paintEvent(QPaintEvent *event)

@@ -93,12 +93,13 @@ signals:
     void useButtonsReleased();
     void menuColourReleased();
 
-    // The hide button was released and the window hidden; the editor's tools
-    // button goes back to its up face.
-    void hiddenByButton();
+    // The hide button was released, or the window manager closed the window:
+    // the window is hidden and the editor's tools button goes back to its up face.
+    void hiddenByUser();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     template <class Widget, class Model, class... Extra>

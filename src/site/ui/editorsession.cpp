@@ -29,7 +29,7 @@ void EditorSession::openEditor(bool saveOk)
     connect(m_editor, &EditorWindow::published, this, &EditorSession::showPublished);
     connect(m_editor, &EditorWindow::leaveToChooser, this, &EditorSession::backToChooser);
     connect(m_editor, &EditorWindow::endProgram, this, &EditorSession::endProgram);
-    m_editor->load(m_chooser ? m_chooser->pos() : QPoint());
+    m_editor->load();
     m_editor->show();
     m_editor->SaveOK = saveOk;
 }

@@ -42,6 +42,13 @@ PageChooser::PageChooser(AppState &state, Asker &asker, EditorHost *editor, QWid
     m_listCaption->setFont(skinFont(8.25, true));
     placeTwips(m_listCaption, chooserlayout::ListCaption);
 
+    m_emptySiteNote = new QLabel(QString::fromUtf16(sitetexts::EmptySiteNote), this);
+    m_emptySiteNote->setObjectName("EmptySiteNote");
+    m_emptySiteNote->setFont(skinFont(9.75, true));
+    m_emptySiteNote->setWordWrap(true);
+    m_emptySiteNote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    placeTwips(m_emptySiteNote, chooserlayout::EmptySiteNote);
+
     m_list = new QListWidget(this);
     m_list->setObjectName("List1");
     m_list->setFont(skinFont(9.75));
@@ -121,6 +128,7 @@ void PageChooser::showPageControls(bool list, bool buttons)
 {
     m_listCaption->setVisible(list);
     m_list->setVisible(list);
+    m_emptySiteNote->setVisible(!list);
     for (QWidget *w : {static_cast<QWidget *>(m_change), static_cast<QWidget *>(m_changeLabel),
                        static_cast<QWidget *>(m_remove), static_cast<QWidget *>(m_removeLabel)})
         w->setVisible(buttons);
@@ -163,8 +171,13 @@ void PageChooser::DelPage()
             m_editor->removePage();
         return;
     }
-    if (m_listing.pages.size() != 1) {
-        const auto yesNo = QMessageBox::Yes | QMessageBox::No;
+    const auto yesNo = QMessageBox::Yes | QMessageBox::No;
+    if (m_listing.pages.size() == 1) {
+        // The only page: removing it clears the whole site, so it is asked once.
+        if (m_asker.ask(this, {QString::fromUtf16(sitetexts::RemovePageQuestion), yesNo, QMessageBox::Warning, true})
+            != QMessageBox::Yes)
+            return;
+    } else {
         if (m_asker.ask(this, {QString::fromUtf16(sitetexts::FirstPageQuestion), yesNo, QMessageBox::Warning, true})
             != QMessageBox::Yes)
             return;

@@ -44,6 +44,8 @@ public:
 
     QListWidget *list() const { return m_list; }
     QLabel *listCaption() const { return m_listCaption; }
+    // Shown instead of the list while the site has no pages.
+    QLabel *emptySiteNote() const { return m_emptySiteNote; }
     PictureButton *changeButton() const { return m_change; }
     ButtonLabel *changeLabel() const { return m_changeLabel; }
     PictureButton *removeButton() const { return m_remove; }
@@ -74,6 +76,7 @@ private:
     bool m_ending = false;
 
     QLabel *m_listCaption;
+    QLabel *m_emptySiteNote;
     QListWidget *m_list;
     PictureButton *m_change;
     ButtonLabel *m_changeLabel;

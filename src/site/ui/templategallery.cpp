@@ -8,6 +8,7 @@
 #include "site/gallerylayout.h"
 #include "site/sitetexts.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QWheelEvent>
 
@@ -38,10 +39,14 @@ TemplateGallery::TemplateGallery(const SitePaths &paths, QWidget *parent) : QFra
         tab->setFace("TAB_E.bmp");
         auto *label = new ButtonLabel(QString::fromUtf16(sitetexts::CollectionNames[c]), nullptr, this);
         label->setObjectName(QStringLiteral("lbS%1").arg(c));
-        // The narrower face lets the longest collection names fit their tabs.
-        label->setFont(skinFont(8, false, QStringLiteral("Arial")));
         placeTwips(tab, gallerylayout::tab(c));
-        placeTwips(label, gallerylayout::tab(c));
+        placeTwips(label, gallerylayout::tabCaption(c));
+        // The narrower face, a size smaller where a long name needs it, so
+        // that every name fits between its tab's slanted sides.
+        QFont font = skinFont(8, false, QStringLiteral("Arial"));
+        while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(label->text()) > label->width())
+            font.setPixelSize(font.pixelSize() - 1);
+        label->setFont(font);
         tab->setVisible(false);
         label->setVisible(false);
         connect(tab, &PictureButton::pressed, this, [this, c] { chooseTab(c); });

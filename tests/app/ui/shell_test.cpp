@@ -4,18 +4,26 @@
 
 #include "app/appstate.h"
 #include "app/apptexts.h"
+#include "app/windowplacement.h"
 #include "app/ui/asker.h"
 #include "app/ui/hintsswitch.h"
 #include "app/ui/hintswindow.h"
 #include "app/ui/picturebutton.h"
+#include "app/ui/qttranslations.h"
 #include "app/ui/skinnedwindow.h"
 #include "app/ui/splashwindow.h"
 #include "panels/ui/toolwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSizeGrip>
 #include <QTest>
@@ -164,6 +172,28 @@ TEST_F(ShellTest, LeftButtonOnTheCaptionDragsTheWindowOtherButtonsDoNot)
     }
 }
 
+TEST_F(ShellTest, QtsOwnDialogsAndButtonsSpeakRussian)
+{
+    const std::unique_ptr<QTranslator> russian(installRussianQtTexts(*qApp));
+    ASSERT_NE(russian, nullptr) << "Qt's Russian translation is not installed";
+
+    QFileDialog files;
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setAcceptMode(QFileDialog::AcceptOpen);
+    const QDialogButtonBox *buttons = files.findChild<QDialogButtonBox *>();
+    ASSERT_NE(buttons, nullptr);
+    QStringList texts;
+    for (const QAbstractButton *b : buttons->buttons())
+        texts << b->text().remove(u'&');
+    EXPECT_TRUE(texts.contains(QStringLiteral("Открыть"))) << texts.join(", ").toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("Open")));
+
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(u'&'), QStringLiteral("Да"));
+    EXPECT_EQ(box.button(QMessageBox::No)->text().remove(u'&'), QStringLiteral("Нет"));
+}
+
 TEST_F(ShellTest, SplashEndsOnTheThirdTickOfASecondTimer)
 {
     SplashWindow splash(site.path("TLS"));
@@ -173,8 +203,24 @@ TEST_F(ShellTest, SplashEndsOnTheThirdTickOfASecondTimer)
     EXPECT_TRUE(splash.timer().isActive());
     EXPECT_TRUE(splash.isVisible());
 
+    // The loading bar fills as the ticks come, so the wait does not read as a hang.
+    const auto goldInBar = [&splash] {
+        const QImage shot = splash.grab().toImage();
+        const int y = splash.height() - 25;  // the bar's middle row, below "Загрузка..."
+        int gold = 0;
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            gold += c.red() > 200 && c.green() > 120 && c.blue() < 100;
+        }
+        return gold;
+    };
+    const int atStart = goldInBar();
     splash.tick();
+    const int afterOne = goldInBar();
     splash.tick();
+    const int afterTwo = goldInBar();
+    EXPECT_LT(atStart, afterOne);
+    EXPECT_LT(afterOne, afterTwo);
     EXPECT_EQ(finished.count(), 0);
     EXPECT_TRUE(splash.isVisible());
     splash.tick();
@@ -228,7 +274,7 @@ TEST_F(ShellTest, HlpOFFShowsTheHintsBesideTheEditorAndHidesThem)
     writeHint(site, 4, "Text");
     AppState state(site.paths());
     QWidget editor;
-    editor.move(300, 200);
+    editor.setGeometry(300, 200, 400, 300);
     QObject menuFrame;
     PictureButton faceButton(site.path("TLS"));
     HintsSwitch hints(state);
@@ -242,8 +288,11 @@ TEST_F(ShellTest, HlpOFFShowsTheHintsBesideTheEditorAndHidesThem)
     EXPECT_FALSE(state.HintsHidden);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(faceButton.face(), "SILVER_D.bmp");
-    // 1000 twips left of and below the editor's top-left corner.
-    EXPECT_EQ(window->pos(), QPoint(233, 267));
+    // Beside the editor where the screen has room: here on its left.
+    const QRect screen = editor.screen()->availableGeometry();
+    EXPECT_FALSE(window->frameGeometry().intersects(editor.frameGeometry()));
+    EXPECT_TRUE(screen.contains(window->frameGeometry()));
+    EXPECT_EQ(window->frameGeometry().right() + 1 + windowplacement::Gap, editor.x());
 
     window->showHint(4);
     state.CurElem = &menuFrame;
@@ -255,6 +304,14 @@ TEST_F(ShellTest, HlpOFFShowsTheHintsBesideTheEditorAndHidesThem)
     EXPECT_TRUE(state.HintsHidden);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(faceButton.face(), "SILVER.bmp");
+
+    // Once the user has moved it, it comes back where the user put it.
+    hints.HlpOFF(false);
+    drag(window->captionLabel(0), Qt::LeftButton, QPoint(40, 30));
+    const QPoint moved = window->pos();
+    hints.HlpOFF(true);
+    hints.HlpOFF(false);
+    EXPECT_EQ(window->pos(), moved);
 }
 
 TEST_F(ShellTest, HlpOFFShowsNoStartHintWhenAnElementIsSelected)
@@ -282,7 +339,7 @@ TEST_F(ShellTest, ToolWindowLoadsHiddenWithItsSizeAndHidesByItsButton)
     EXPECT_EQ(tools.captionLabel(0)->text(), "Инструменты");
     EXPECT_EQ(state.ButtonsPath, site.root() + "/Buttons/");
 
-    QSignalSpy hidden(&tools, &ToolWindow::hiddenByButton);
+    QSignalSpy hidden(&tools, &ToolWindow::hiddenByUser);
     tools.show();
     QTest::mousePress(tools.hideButton(), Qt::LeftButton);
     EXPECT_EQ(tools.hideButton()->face(), "bt_HD.bmp");

@@ -1,6 +1,7 @@
 #include "canvasfixture.h"
 
 #include "app/twips.h"
+#include "editor/canvasrules.h"
 #include "editor/canvastexts.h"
 #include "editor/ui/canvas_marker.h"
 #include "elements/ui/bannerview.h"
@@ -16,6 +17,7 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QUndoStack>
+#include <QWheelEvent>
 
 namespace {
 
@@ -153,7 +155,9 @@ TEST_F(CanvasFixture, DropOnThePageMovesAndCopiesThePositionProperties)
         EXPECT_EQ(c.positions(page, ref.index), QPoint(2955, 1941)) << kindTag(c.kind).toStdString();
         EXPECT_TRUE(canvas->viewOf(ref)->isVisible());
         EXPECT_TRUE(canvas->marker()->isVisible());
-        EXPECT_EQ(canvas->marker()->pos(), pxOf({2955.4, 1940.6}));
+        // Beside a text line, whose letters begin at its left edge; on the others' corner.
+        EXPECT_EQ(canvas->marker()->pos(),
+                  pxOf(canvasrules::markerPlace({2955.4, 1940.6}, c.kind == ElementKind::Lenta)));
     }
     // The guestbook keeps its place in GbLeft and GbTop.
     canvas->addGuestbook();
@@ -261,6 +265,33 @@ TEST_F(CanvasFixture, ScrollBarsAppearPastTheWindowAndTheHintComesOnce)
     EXPECT_EQ(hints.count(), 1);
 }
 
+TEST_F(CanvasFixture, TheWheelScrollsThePageAndTheThumbShows)
+{
+    const ElementRef far = add(ElementKind::TxtBoxes);
+    canvas->selectElement(far);
+    dropAt({1000, 20000});
+    QScrollBar *bar = canvas->VScroll1();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->geometry().right(), canvas->width() - 1) << "the bar stands at the viewport's edge";
+
+    const QPoint at(200, 200);
+    QWheelEvent down(at, canvas->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas, &down);
+    EXPECT_GT(bar->value(), 0) << "the wheel scrolled down";
+    EXPECT_EQ(canvas->pageSurface()->y(), -twips::toPx(bar->value()));
+
+    // The thumb stands out from its groove: a viewport's worth of the page,
+    // drawn darker than the groove.
+    bar->setValue(0);
+    EXPECT_EQ(bar->pageStep(), twips::fromPx(canvas->height()));
+    const QImage shot = bar->grab().toImage();
+    const int x = shot.width() / 2;
+    const QColor thumb = shot.pixelColor(x, 13 + 10);                   // just below the up arrow
+    const QColor groove = shot.pixelColor(x, shot.height() - 13 - 10);  // just above the down arrow
+    EXPECT_GT(groove.lightness() - thumb.lightness(), 40);
+}
+
 TEST_F(CanvasFixture, ScrollBarsAtLoadComeWithoutTheHint)
 {
     QSignalSpy hints(canvas, &Canvas::hintWanted);
@@ -275,6 +306,10 @@ TEST_F(CanvasFixture, ScrollBarsAtLoadComeWithoutTheHint)
     EXPECT_TRUE(canvas->HScroll1()->isVisible());
     EXPECT_EQ(hints.count(), 0);
     EXPECT_FALSE(canvas->scrollHintShown());
+    // Later checks (a panel change, a typed page name) find the same bars:
+    // they did not appear, so no hint comes and takes the keyboard.
+    canvas->TestScroll(false);
+    EXPECT_EQ(hints.count(), 0);
 }
 
 TEST_F(CanvasFixture, DeletingPicture2OfPage4RemovesItsCopy)
@@ -339,7 +374,12 @@ TEST_F(CanvasFixture, AddedElementsAreSelectedAndTheGuestbookComesOnce)
     const ElementRef second = add(ElementKind::TxtBoxes);
     EXPECT_EQ(cascade, 400);
     EXPECT_FLOAT_EQ(model(first).Top, 1325);
-    EXPECT_FLOAT_EQ(model(second).Top, 1525);
+    // The second would cover the first at the cascade's place: it goes to a free one.
+    const auto place = [this](ElementRef ref) {
+        const ElementBase &e = model(ref);
+        return QRectF(e.Left, e.Top, e.Width, e.Height);
+    };
+    EXPECT_FALSE(place(second).intersects(place(first)));
     EXPECT_EQ(canvas->selection(), (CanvasSelection{Kind::Element, second}));
     EXPECT_EQ(canvas->marker()->pos(), canvas->viewOf(second)->pos());
     EXPECT_EQ(changed.count(), 2);

@@ -9,11 +9,14 @@
 #include "editor/ui/adddialog.h"
 #include "editor/ui/canvas.h"
 #include "editor/ui/editorwindowtexts.h"
+#include "elements/elementbase.h"
 #include "html/htmltexts.h"
+#include "menu/ui/menuframeview.h"
 #include "panels/paneltexts.h"
 #include "panels/ui/metapanelwidget.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -59,6 +62,8 @@ TEST_F(EditorFixture, LoadShowsTheFrameToolbarAndMenuSelection)
         EXPECT_EQ(e.button(t.button)->geometry(), QRect(t.leftPx, 0, 93, 23));
     }
     EXPECT_EQ(e.button(Button::Save)->toolTip(), QString::fromUtf16(editorwindowtexts::SaveTip));
+    // The canvas reaches the window's frame line on the right: no strip of the page is hidden.
+    EXPECT_EQ(e.canvas()->geometry().right(), e.width() - 2);
 }
 
 TEST_F(EditorFixture, NewPageBlinksTheNameBoxAndKeepsTheToolbarInertUntilNamed)
@@ -287,6 +292,25 @@ TEST_F(EditorFixture, TheToolWindowsHideButtonTurnsTheToolsSwitchOff)
     EXPECT_TRUE(tools.isVisible());
 }
 
+TEST_F(EditorFixture, ClosingToolsOrHintsByTheWindowManagerTurnsTheirSwitchOff)
+{
+    namedNewPage();
+    ASSERT_TRUE(tools.isVisible());
+    ASSERT_TRUE(hints.window()->isVisible());
+
+    tools.close();  // what the window manager's close does
+    EXPECT_FALSE(state.ToolsShown);
+    EXPECT_EQ(editor->button(Button::Tools)->face(), QStringLiteral("BLUE.bmp"));
+    editor->toolsPressed();
+    EXPECT_TRUE(tools.isVisible()) << "the first click shows the tools again";
+
+    hints.window()->close();
+    EXPECT_TRUE(state.HintsHidden);
+    EXPECT_EQ(editor->button(Button::Hints)->face(), QStringLiteral("SILVER.bmp"));
+    editor->hintsPressed();
+    EXPECT_TRUE(hints.window()->isVisible()) << "the first click shows the hints again";
+}
+
 TEST_F(EditorFixture, AddDialogChoicesCreateAndSelectElements)
 {
     namedNewPage();
@@ -310,6 +334,65 @@ TEST_F(EditorFixture, AddDialogChoicesCreateAndSelectElements)
     editor->addChosen(AddElementDialog::Choice::Guestbook);
     EXPECT_TRUE(editor->page().Gbook.Visible);
     EXPECT_EQ(cascade, 200) << "the guestbook does not move the cascade";
+}
+
+TEST_F(EditorFixture, ALongPageNameGrowsTheMenuFrameWithItsLines)
+{
+    openNewPage();
+    ticks(5);
+    typeName("Our products and services for the garden");
+    const MenuFrameView *frame = editor->canvas()->menuFrameView();
+    const QLabel *link = frame->link(1);
+    ASSERT_NE(link, nullptr);
+    EXPECT_GT(link->height(), 2 * link->fontMetrics().height()) << "the name breaks into lines";
+    EXPECT_TRUE(frame->rect().contains(link->geometry()))
+        << "the frame shows every line, as the page will: frame " << frame->width() << "x" << frame->height()
+        << ", link at " << link->x() << "," << link->y() << " " << link->width() << "x" << link->height();
+}
+
+TEST_F(EditorFixture, NewElementsLandInFreeSpaceInView)
+{
+    namedNewPage();
+    const QRectF view = editor->canvas()->visiblePageTwips();
+    QList<QRectF> places;
+    const MenuFrame &menu = editor->page().menu.Frame1;
+    places << QRectF(menu.Left, menu.Top, menu.Width, menu.Height);
+    for (const auto choice : {AddElementDialog::Choice::TextWindow, AddElementDialog::Choice::TextWindow,
+                              AddElementDialog::Choice::TextLine, AddElementDialog::Choice::Banner}) {
+        editor->addChosen(choice);
+        const ElementBase *e = editor->page().element(editor->canvas()->selection().element);
+        ASSERT_NE(e, nullptr);
+        const QRectF place(e->Left, e->Top, e->Width, e->Height);
+        EXPECT_TRUE(view.contains(place));
+        for (const QRectF &other : places)
+            EXPECT_FALSE(place.intersects(other)) << "a new element covers another";
+        places << place;
+    }
+}
+
+TEST_F(EditorFixture, TheAddDialogClosesOnCancelAndEscapeWithoutAdding)
+{
+    namedNewPage();
+    const int before = int(editor->page().visibleElements().size());
+    editor->addReleased();
+    AddElementDialog *dialog = editor->addDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->cancelButton(), nullptr);
+    EXPECT_EQ(dialog->cancelButton()->text(), QString::fromUtf16(editorwindowtexts::AddCancel));
+    EXPECT_TRUE(dialog->rect().contains(dialog->cancelButton()->geometry()));
+    QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(editor->addDialog(), nullptr);
+
+    editor->addReleased();
+    dialog = editor->addDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(editor->addDialog(), nullptr);
+    EXPECT_EQ(int(editor->page().visibleElements().size()), before);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "canvasfixture.h"
 
+#include "editor/ui/canvas_marker.h"
 #include "elements/elementtexts.h"
 #include "elements/ui/bannerview.h"
 #include "elements/ui/pictureopendialog.h"
@@ -114,6 +115,41 @@ TEST_F(ViewsTest, TextLineSizesItselfToItsText)
     EXPECT_GT(view->width(), emptyWidth);
 }
 
+TEST_F(ViewsTest, ClickingATextLineTypesIntoItBesideTheMarker)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const ElementRef ref = add(ElementKind::Lenta);
+    TextLine &line = *page.Lenta.at(ref.index);
+    auto *view = qobject_cast<TextLineView *>(canvas->viewOf(ref));
+
+    // A click on the hint of a new line puts the caret into the line.
+    QTest::mouseClick(view->hint(), Qt::LeftButton);
+    ASSERT_TRUE(view->line()->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), "Hello");
+    EXPECT_EQ(line.L_Text, "Hello");
+
+    // The marker stands beside the line, not over its first letters.
+    const QRect marker = canvas->marker()->geometry();
+    EXPECT_FALSE(marker.intersects(view->geometry()));
+    EXPECT_EQ(marker.topRight() + QPoint(1, 0), view->pos());
+    const QPoint before = view->pos();
+    QTest::mouseClick(canvas->marker(), Qt::LeftButton);  // a press without a move leaves it there
+    EXPECT_EQ(view->pos(), before);
+
+    // A click on the text puts the caret where it was clicked; typing adds to the text.
+    QLineEdit *box = view->line();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 1, box->height() / 2));
+    QTest::keyClicks(QApplication::focusWidget(), "!");
+    EXPECT_EQ(line.L_Text, "Hello!");
+    // Reached by Tab the caret goes to the end; the text is not selected to be replaced.
+    box->clearFocus();
+    box->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(box, "?");
+    EXPECT_EQ(line.L_Text, "Hello!?");
+}
+
 TEST_F(ViewsTest, TextLineShowsItsHintAndALargeFontWhole)
 {
     const ElementRef ref = add(ElementKind::Lenta);
@@ -168,6 +204,26 @@ TEST_F(ViewsTest, AnimatedPicturesPlay)
     ASSERT_NE(view->image()->movie(), nullptr);
     EXPECT_EQ(view->image()->movie()->state(), QMovie::Running);
     EXPECT_EQ(view->image()->movie()->frameCount(), 2);
+}
+
+TEST_F(ViewsTest, PictureHintsAreReadWhole)
+{
+    const auto hintOf = [this](ElementKind kind) -> QLabel * {
+        ElementView *view = canvas->viewOf(add(kind));
+        if (auto *v = qobject_cast<PictureView *>(view))
+            return v->hint();
+        if (auto *v = qobject_cast<PictureTextView *>(view))
+            return v->hint();
+        return qobject_cast<BannerView *>(view)->hint();
+    };
+    for (const ElementKind kind : {ElementKind::JPics, ElementKind::Fotos, ElementKind::Banners}) {
+        const QLabel *hint = hintOf(kind);
+        SCOPED_TRACE(hint->text().toStdString());
+        ASSERT_TRUE(hint->isVisible());
+        EXPECT_TRUE(hint->text().contains(QStringLiteral("двойной щелчок")));
+        EXPECT_LE(hint->heightForWidth(hint->width()), hint->height()) << "the hint is cut off";
+        EXPECT_TRUE(hint->parentWidget()->rect().contains(hint->geometry()));
+    }
 }
 
 TEST_F(ViewsTest, PictureWithTextTakesTextOnlyWithAPicture)
@@ -271,7 +327,7 @@ TEST(PictureOpenDialog, ShowsThePictureAndItsInformation)
     EXPECT_EQ(dialog.infoValue(198), "PNG");
     EXPECT_EQ(dialog.infoValue(200), "320");
     EXPECT_EQ(dialog.infoValue(201), "240");
-    EXPECT_EQ(dialog.infoValue(203), QString::number(QFileInfo(path).size() * 8));
+    EXPECT_EQ(dialog.infoValue(203), imaging::fileSizeText(QFileInfo(path).size()));
     ASSERT_FALSE(dialog.preview()->pixmap().isNull());
     EXPECT_EQ(dialog.preview()->pixmap().size(), QSize(200, 150));
 

@@ -154,10 +154,24 @@ TEST_F(PublishTest, RemovingASecondPageAsksFromTheChooser)
     EXPECT_EQ(asker.texts(), QStringList{QString::fromUtf16(sitetexts::RemovePageQuestion)});
     EXPECT_TRUE(exists("TLS/UsFrm2"));
 
+    // Page 2's published files go with it; those of other pages stay.
+    ASSERT_TRUE(exists("WF/2.html"));
+    ASSERT_TRUE(site.readBytes("WF/index.html").contains("2.html"));
+    const QStringList ownFiles = {"WF/Pic1.2", "WF/Bnn3.2", "WF/Fot2.2", "WF/Btn.2"};
+    const QStringList otherFiles = {"WF/Pic1.1", "WF/Pic1.12", "WF/Bnn2.22", "WF/Btn.12", "WF/12.html"};
+    for (const QString &name : ownFiles + otherFiles)
+        site.writeBytes(name, "x");
     chooser->listClick(1);
     asker.answers = {QMessageBox::Yes};
     chooser->DelPage();
     EXPECT_FALSE(exists("TLS/UsFrm2"));
+    EXPECT_FALSE(exists("WF/2.html"));
+    for (const QString &name : ownFiles)
+        EXPECT_FALSE(exists(name)) << qPrintable(name);
+    for (const QString &name : otherFiles)
+        EXPECT_TRUE(exists(name)) << qPrintable(name);
+    EXPECT_FALSE(site.readBytes("WF/index.html").contains("2.html")) << "the menu left the link";
+    EXPECT_TRUE(site.readBytes("WF/index.html").contains("index.html"));
     EXPECT_TRUE(chooser->isVisible());
     ASSERT_EQ(chooser->list()->count(), 1);
     EXPECT_EQ(chooser->list()->item(0)->text(), QStringLiteral("Home"));

@@ -2,6 +2,7 @@
 // spinner groups shown with Bt_ChgON, and the arrows of both panels (the
 // downward ones move the item up) reaching the models.
 #include "app/ui/updown.h"
+#include "app/twips.h"
 #include "panels/menupanels.h"
 #include "panels/ui/buttonpanelwidget.h"
 #include "panels/ui/linkpanelwidget.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -131,7 +133,7 @@ TEST_F(ButtonPanelWidgetTest, ArrowsStepTheSpinnersTheUpArrowOfTheShiftMovesUp)
     for (const auto &c : cases) {
         clickArrow(c.field, c.up);
         EXPECT_EQ((model.*c.value)(), c.expected);
-        EXPECT_EQ(shown(c.field), QString::number(c.expected));
+        EXPECT_EQ(shown(c.field), QString::number(twips::toPx(c.expected))) << "shown in pixels";
     }
     EXPECT_EQ(sized.count(), 2);
     EXPECT_EQ(shifted.count(), 3);
@@ -162,9 +164,9 @@ TEST(LinkPanelWidget, ShowsClampedValuesAndPassesTheArrows)
     model.pLink_Left = -5;
     model.SetNewValue();
     widget.refresh();
-    EXPECT_EQ(shown(widget.sizeField()), "10000");
-    EXPECT_EQ(shown(widget.leftField()), "1");
-    EXPECT_EQ(shown(widget.topField()), "200");
+    EXPECT_EQ(shown(widget.sizeField()), "667");  // pixels: 10000, 1 and 200 twips
+    EXPECT_EQ(shown(widget.leftField()), "0");
+    EXPECT_EQ(shown(widget.topField()), "13");
 
     QSignalSpy changed(&model, &LinkPanel::pLinkChng);
     QSignalSpy acted(&widget, &LinkPanelWidget::acted);
@@ -174,9 +176,9 @@ TEST(LinkPanelWidget, ShowsClampedValuesAndPassesTheArrows)
     EXPECT_EQ(model.pLink_Left, 51);
     clickArrow(widget.sizeField(), false);
     EXPECT_EQ(model.pLink_Sz, 9980);
-    EXPECT_EQ(shown(widget.topField()), "150");
-    EXPECT_EQ(shown(widget.leftField()), "51");
-    EXPECT_EQ(shown(widget.sizeField()), "9980");
+    EXPECT_EQ(shown(widget.topField()), "10");
+    EXPECT_EQ(shown(widget.leftField()), "3");
+    EXPECT_EQ(shown(widget.sizeField()), "665");
     EXPECT_EQ(changed.count(), 3);
     EXPECT_EQ(acted.count(), 3);
     EXPECT_EQ(widget.topField()->toolTip(), QStringLiteral("Сдвиг  ссылки вниз-вверх"));

@@ -30,15 +30,22 @@ TEST(TextWindowPanelWidget, ControlsReachTheModel)
     QTest::mouseClick(control<QRadioButton>(panel, "Option4"), Qt::LeftButton);
     EXPECT_FALSE(model.pTxt_Fnt);
 
-    clickArrow(panel, "UpDown1", true);  // height, step 20
+    // The sizes are kept in twips and shown, and typed, in pixels.
+    clickArrow(panel, "UpDown1", true);  // height, step 20 twips
     EXPECT_EQ(model.pTxt_Height(), 160);
-    EXPECT_EQ(shownNumber(panel, "UpDown1"), "160");
-    clickArrow(panel, "UpDown2", false);  // width, step 50
+    EXPECT_EQ(shownNumber(panel, "UpDown1"), "11");
+    clickArrow(panel, "UpDown2", false);  // width, step 50 twips
     EXPECT_EQ(model.pTxt_Width(), 350);
-    EXPECT_EQ(shownNumber(panel, "UpDown2"), "350");
+    EXPECT_EQ(shownNumber(panel, "UpDown2"), "23");
+    QLineEdit *width = control<SpinnerField>(panel, "UpDown2")->number();
+    width->selectAll();
+    QTest::keyClicks(width, "300");
+    QTest::keyClick(width, Qt::Key_Return);
+    EXPECT_EQ(model.pTxt_Width(), 4500);
+    EXPECT_EQ(shownNumber(panel, "UpDown2"), "300");
 
-    EXPECT_EQ(acted.count(), 4);
-    EXPECT_EQ(changes.count(), 4);
+    EXPECT_EQ(acted.count(), 5);
+    EXPECT_EQ(changes.count(), 5);
     EXPECT_EQ(control<SpinnerField>(panel, "UpDown1")->toolTip(), QString::fromUtf16(paneltexts::TxtHeightTip));
 }
 
@@ -55,7 +62,7 @@ TEST(TextWindowPanelWidget, RefreshShowsTheModelAndRaisesNothing)
 
     EXPECT_TRUE(control<QRadioButton>(panel, "Option2")->isChecked());
     EXPECT_TRUE(control<QRadioButton>(panel, "Option4")->isChecked());
-    EXPECT_EQ(shownNumber(panel, "UpDown2"), "30000");
+    EXPECT_EQ(shownNumber(panel, "UpDown2"), "2000");  // pixels
     const UpDown *width = arrows(panel, "UpDown2");
     EXPECT_EQ(width->value(), 30000);
     EXPECT_FALSE(width->upButton()->isEnabled());  // at the top of its range
@@ -281,6 +288,34 @@ TEST(PicturePanelWidget, ProportionBoxEnablesItsControls)
         for (const char *name : freeSize)
             EXPECT_EQ(control<QWidget>(panel, name)->isEnabled(), !keep) << name;
     }
+}
+
+TEST(PicturePanelWidget, OverallSizeIsTypedOrSteppedByTenEitherWay)
+{
+    PicturePanel model;
+    PicturePanelWidget panel(model);
+    panel.show();
+    QSignalSpy changes(&model, &PicturePanel::pPicChng);
+    clickArrow(panel, "UpDown1", false);
+    EXPECT_EQ(model.pPic_PictSz, 190);
+    clickArrow(panel, "UpDown1", true);
+    EXPECT_EQ(model.pPic_PictSz, 200);
+    clickArrow(panel, "UpDown1", true);
+    EXPECT_EQ(model.pPic_PictSz, 210);
+
+    QLineEdit *size = control<SpinnerField>(panel, "UpDown1")->number();
+    EXPECT_FALSE(size->isReadOnly());
+    size->selectAll();
+    QTest::keyClicks(size, "333");
+    QTest::keyClick(size, Qt::Key_Return);
+    EXPECT_EQ(model.pPic_PictSz, 333);
+    EXPECT_EQ(shownNumber(panel, "UpDown1"), "333");
+    size->selectAll();
+    QTest::keyClicks(size, "9999");  // beyond the range: its end
+    QTest::keyClick(size, Qt::Key_Return);
+    EXPECT_EQ(model.pPic_PictSz, 3000);
+    EXPECT_EQ(shownNumber(panel, "UpDown1"), "3000");
+    EXPECT_EQ(changes.count(), 5);
 }
 
 TEST(PicturePanelWidget, HeightBoxTakesOnlyANumberInsideTheRange)

@@ -3,6 +3,7 @@
 #include "panels/ui/spinnerfield.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QString>
 #include <QTest>
 #include <QToolButton>

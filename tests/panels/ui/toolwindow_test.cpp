@@ -4,7 +4,9 @@
 
 #include "app/twips.h"
 #include "editor/ui/canvas.h"
+#include "elements/elementtexts.h"
 #include "elements/fonts.h"
+#include "elements/ui/pictureview.h"
 #include "menu/ui/menuframeview.h"
 #include "panels/paneltexts.h"
 #include "app/ui/updown.h"
@@ -14,7 +16,9 @@
 #include "panels/ui/palettewidget.h"
 #include "editorfixture.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QToolButton>
@@ -174,6 +178,67 @@ TEST_F(ToolWindowFixture, ChoosingThePartLoadsItsFontWithoutChangingTheElement)
     clickFont(7);
     EXPECT_EQ(e.T_Txt_FnI, 7);
     EXPECT_EQ(e.T_Lbl_FnI, 0);
+}
+
+TEST_F(ToolWindowFixture, ThePaletteNamesTheColourOfTheSelectedPart)
+{
+    namedNewPage();
+    const auto cellOf = [](const char *web) {
+        for (const PaletteCell &c : palette::cells())
+            if (c.webText() == QLatin1String(web))
+                return c.number;
+        return -1;
+    };
+    const ElementRef line = add(AddElementDialog::Choice::TextLine);
+    clickCell(cellOf("Red"));
+    ASSERT_EQ(editor->page().Lenta.at(line.index)->L_H_ForeColor, "Red");
+    EXPECT_EQ(palette()->nameLabel()->text(), "Red");
+
+    // A text window's heading keeps its own colour: the palette says so, not "Red".
+    const ElementRef window = add(AddElementDialog::Choice::TextWindow);
+    const QString own = textWindow(window).T_Lbl_H_ForeColor;
+    ASSERT_NE(own, "Red");
+    EXPECT_EQ(palette()->nameLabel()->text(), palette::cell(cellOf(qPrintable(own)))->nameShown());
+    EXPECT_EQ(palette()->cellLabel(cellOf(qPrintable(own)))->text(), "X");
+    EXPECT_TRUE(palette()->cellLabel(cellOf("Red"))->text().isEmpty());
+
+    select(line);
+    EXPECT_EQ(palette()->nameLabel()->text(), "Red");
+}
+
+TEST_F(ToolWindowFixture, APictureLoadedShowsItsOwnSizeInThePanel)
+{
+    namedNewPage();
+    const ElementRef ref = add(AddElementDialog::Choice::Picture);
+    auto *width = control<QLineEdit>(P::Picture, "Text1");
+    auto *height = control<QLineEdit>(P::Picture, "Text2");
+    ASSERT_EQ(width->text(), "140") << "the placeholder's size";
+    ASSERT_EQ(height->text(), "64");
+
+    QImage photo(300, 200, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    ASSERT_TRUE(photo.save(site.path("photo.png")));
+    files.next = site.path("photo.png");
+    auto *view = qobject_cast<PictureView *>(editor->canvas()->viewOf(ref));
+    QTest::mouseDClick(view->hint(), Qt::LeftButton);
+    EXPECT_EQ(width->text(), "200");
+    EXPECT_EQ(height->text(), "133");
+    EXPECT_EQ(control<SpinnerField>(P::Picture, "UpDown1")->number()->text(), "200");
+}
+
+TEST_F(ToolWindowFixture, AFileThatIsNoPictureIsRefusedWithAReason)
+{
+    namedNewPage();
+    const ElementRef ref = add(AddElementDialog::Choice::Picture);
+    site.writeBytes("notes.jpg", "words, not a picture");
+    files.next = site.path("notes.jpg");
+    auto *view = qobject_cast<PictureView *>(editor->canvas()->viewOf(ref));
+    asker.asked.clear();
+    QTest::mouseDClick(view->hint(), Qt::LeftButton);
+    ASSERT_EQ(asker.asked.size(), 1);
+    EXPECT_EQ(asker.asked[0].text, elementtexts::NotAPicture.arg("notes.jpg"));
+    EXPECT_EQ(asker.asked[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(editor->page().JPics.at(ref.index)->B_PictPath.isEmpty());
 }
 
 TEST_F(ToolWindowFixture, APictureSizeFromThePanelIsUndoneLikeAMove)

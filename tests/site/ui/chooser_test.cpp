@@ -92,6 +92,7 @@ TEST_F(ChooserTest, ListsPagesInMenuOrderAndShowsButtonsOnlyAfterAClick)
     EXPECT_EQ(chooser->list()->height(), 52);  // 780 twips
     EXPECT_TRUE(chooser->list()->isVisible());
     EXPECT_TRUE(chooser->listCaption()->isVisible());
+    EXPECT_FALSE(chooser->emptySiteNote()->isVisible());
     EXPECT_FALSE(buttonsShown(*chooser));
 
     clickRow(*chooser, 1);
@@ -102,12 +103,18 @@ TEST_F(ChooserTest, ListsPagesInMenuOrderAndShowsButtonsOnlyAfterAClick)
     EXPECT_TRUE(asker.asked.isEmpty());
 }
 
-TEST_F(ChooserTest, WithoutMenuFileOnlyTheGalleryShows)
+TEST_F(ChooserTest, WithoutMenuFileTheGalleryShowsWithANoteAboutTheFirstPage)
 {
     auto chooser = open();
     EXPECT_FALSE(chooser->list()->isVisible());
     EXPECT_FALSE(chooser->listCaption()->isVisible());
     EXPECT_FALSE(buttonsShown(*chooser));
+    // The empty upper half says where the first page comes from, in full.
+    const QLabel *note = chooser->emptySiteNote();
+    ASSERT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QString::fromUtf16(sitetexts::EmptySiteNote));
+    EXPECT_LE(note->heightForWidth(note->width()), note->height());
+    EXPECT_LT(note->geometry().bottom(), chooser->gallery()->geometry().top());
     EXPECT_TRUE(chooser->gallery()->isVisible());
     EXPECT_EQ(chooser->size(), QSize(800, 600));  // 12000 x 9000 twips
     EXPECT_EQ(chooser->windowTitle(), "Velorin");
@@ -189,7 +196,7 @@ TEST_F(ChooserTest, WithoutAnEditorChoosingOnlySetsTheValues)
     EXPECT_TRUE(chooser->isVisible());
 }
 
-TEST_F(ChooserTest, RemovingThePageOneAsksTwiceUnlessItIsTheOnlyPage)
+TEST_F(ChooserTest, RemovingThePageOneAsksOnceForTheOnlyPageAndTwiceOtherwise)
 {
     using B = QMessageBox::StandardButton;
     struct Case
@@ -197,14 +204,17 @@ TEST_F(ChooserTest, RemovingThePageOneAsksTwiceUnlessItIsTheOnlyPage)
         const char *name;
         QList<QPair<int, QString>> pages;
         std::deque<B> answers;
-        int questions;
+        QList<const char16_t *> questions;
         bool cleared;
     };
+    const QList<const char16_t *> twice = {sitetexts::FirstPageQuestion, sitetexts::WholeSiteQuestion};
+    const QList<const char16_t *> once = {sitetexts::RemovePageQuestion};
     const Case cases[] = {
-        {"only page", {{1, "Главная"}}, {}, 0, true},
-        {"yes, yes", {{1, "Главная"}, {2, "О нас"}}, {B::Yes, B::Yes}, 2, true},
-        {"yes, no", {{1, "Главная"}, {2, "О нас"}}, {B::Yes, B::No}, 2, false},
-        {"no", {{1, "Главная"}, {2, "О нас"}}, {B::No}, 1, false},
+        {"only page, yes", {{1, "Главная"}}, {B::Yes}, once, true},
+        {"only page, no", {{1, "Главная"}}, {B::No}, once, false},
+        {"yes, yes", {{1, "Главная"}, {2, "О нас"}}, {B::Yes, B::Yes}, twice, true},
+        {"yes, no", {{1, "Главная"}, {2, "О нас"}}, {B::Yes, B::No}, twice, false},
+        {"no", {{1, "Главная"}, {2, "О нас"}}, {B::No}, twice.mid(0, 1), false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -225,10 +235,9 @@ TEST_F(ChooserTest, RemovingThePageOneAsksTwiceUnlessItIsTheOnlyPage)
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
         QTest::mouseClick(chooser.removeButton(), Qt::LeftButton);
 
-        ASSERT_EQ(scripted.asked.size(), c.questions);
-        const char16_t *texts[] = {sitetexts::FirstPageQuestion, sitetexts::WholeSiteQuestion};
-        for (int i = 0; i < c.questions; ++i) {
-            EXPECT_EQ(scripted.asked[i].text, QString::fromUtf16(texts[i]));
+        ASSERT_EQ(scripted.asked.size(), c.questions.size());
+        for (int i = 0; i < c.questions.size(); ++i) {
+            EXPECT_EQ(scripted.asked[i].text, QString::fromUtf16(c.questions[i]));
             EXPECT_EQ(scripted.asked[i].buttons, QMessageBox::Yes | QMessageBox::No);
             EXPECT_EQ(scripted.asked[i].icon, QMessageBox::Warning);
             EXPECT_TRUE(scripted.asked[i].beep);
@@ -241,10 +250,10 @@ TEST_F(ChooserTest, RemovingThePageOneAsksTwiceUnlessItIsTheOnlyPage)
             EXPECT_EQ(chooser.listing().nextPageNumber(), 1);
         } else {
             EXPECT_EQ(fresh.readBytes("TLS/Mnu"), menuBefore);
-            EXPECT_TRUE(QFile::exists(fresh.path("TLS/UsFrm1")));
-            EXPECT_TRUE(QFile::exists(fresh.path("TLS/UsFrm2")));
+            for (const auto &page : c.pages)
+                EXPECT_TRUE(QFile::exists(fresh.path(QStringLiteral("TLS/UsFrm%1").arg(page.first))));
             EXPECT_TRUE(QFile::exists(fresh.path("WF/index.html")));
-            EXPECT_EQ(chooser.list()->count(), 2);
+            EXPECT_EQ(chooser.list()->count(), c.pages.size());
         }
         EXPECT_TRUE(chooser.isVisible());
     }

@@ -65,7 +65,9 @@ TEST_F(GalleryTest, EveryCollectionNameFitsItsTab)
     TemplateGallery gallery(site.paths());
     for (int c = 0; c < 16; ++c) {
         const QLabel *label = gallery.tabLabel(c);
-        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width() - 4)
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
+        // Clear of the face's slanted sides, 7 pixels at the caption's height.
+        EXPECT_TRUE(gallery.tab(c)->geometry().adjusted(7, 0, -7, 0).contains(label->geometry()))
             << label->text().toStdString();
     }
 }
