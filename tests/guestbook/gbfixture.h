@@ -43,16 +43,18 @@ class GbServerTest : public ::testing::Test
 protected:
     void TearDown() override
     {
-        if (server)
+        if (server) {
             EXPECT_EQ(server->phpLog(), QByteArray()) << "PHP reported errors or warnings";
+        }
     }
 
     GbServer &serve(int workers = 2)
     {
         EXPECT_TRUE(textfile::exists(TestSite::buildDir() + "/SCR/passwd.php"))
             << "the support files of SCR are missing: build the target velorin_scr";
-        if (server)
+        if (server) {
             EXPECT_EQ(server->phpLog(), QByteArray()) << "PHP reported errors or warnings";
+        }
         server = std::make_unique<GbServer>(gb);
         EXPECT_TRUE(server->start(workers)) << "php -S did not start";
         return *server;
