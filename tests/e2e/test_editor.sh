@@ -126,8 +126,6 @@ STUB
     type_into 33 145 "http://example.org/garden"
     click_at "$TOOLS" 23 110
     palette_cell 9 3
-    add_element 1 0                       # guestbook: 700 pixels wide
-    type_into 132 51 "700"
     add_element 1 1                       # picture: up from 200 by 10, twice
     hide_hints
     click_at "$EDITOR" $(element_at 30 30) 2
@@ -145,6 +143,10 @@ STUB
     choose_picture "$site/banner.png"
     palette_cell 11 2
     import -window "$TOOLS" "$SHOTS/editor-tools-banner.png"
+    # The guestbook last: it fills most of the view, and the other elements
+    # are found in the free places left.
+    add_element 1 0                       # guestbook: 700 pixels wide
+    type_into 132 51 "700"
 
     # The page itself: title and first keyword.
     click_at "$EDITOR" 600 100
