@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev libgif-dev libimagequant-dev libcrypt-dev libgtest-dev
   fonts-liberation fonts-dejavu-core fonts-noto-color-emoji
   xvfb xauth x11-utils xdotool imagemagick
-  php8.2-cli chromium libvips-tools clang clang-format file
+  php8.2-cli chromium firefox-esr python3 libvips-tools clang clang-format file
   libcurl4-openssl-dev libssh-dev libssl-dev qtkeychain-qt6-dev
   python3-pyftpdlib python3-openssl openssh-server openssl curl lftp
   qt6-translations-l10n

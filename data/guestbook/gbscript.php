@@ -423,15 +423,15 @@ function gb_record($f) {
     global $a5, $a6, $a7, $a16, $a17, $a18, $a19, $a20, $a21, $a22, $a23, $a24;
     echo "<table bgcolor=\"$a16\" width=630 cellpadding=1 cellspacing=0 align=center><tr><td>\r\n";
     echo "<table width=630 height=130 cellpadding=3 cellspacing=0>\r\n";
-    $name = "<font color=\"$a18\" face=verdana size=2><b>$f[3]</b></font>";
+    $name = "<font color=\"$a18\" face=\"verdana, sans-serif\" size=2><b>$f[3]</b></font>";
     echo "<tr bgcolor=\"$a17\"><td align=left>" . gb_link($f[4] === '' ? '' : "mailto:$f[4]", $name) . '</td>';
     $page = "<font color=\"$a18\">$f[6]</font>";
-    echo "<td align=right><font color=\"$a18\" face=verdana size=2>[" . gb_link(gb_has_url($f[5]) ? $f[5] : '', $page, ' target="_top"') . "]</font></td></tr>\r\n";
-    echo "<tr bgcolor=\"$a19\"><td colspan=2><font color=\"$a20\" face=verdana size=1>$f[7] [$f[2]]</font></td></tr>\r\n";
+    echo "<td align=right><font color=\"$a18\" face=\"verdana, sans-serif\" size=2>[" . gb_link(gb_has_url($f[5]) ? $f[5] : '', $page, ' target="_top"') . "]</font></td></tr>\r\n";
+    echo "<tr bgcolor=\"$a19\"><td colspan=2><font color=\"$a20\" face=\"verdana, sans-serif\" size=1>$f[7] [$f[2]]</font></td></tr>\r\n";
     $comment = '';
     if ($f[11] !== '')
-        $comment = '<font face=verdana size=1><b>' . gb_link($a7 === '' ? '' : "mailto:$a7", "<font color=\"$a24\">$a6</font>") . ": $f[11]</b></font>";
-    echo "<tr bgcolor=\"$a21\"><td colspan=2 align=justify><font color=\"$a22\" face=arial size=2>$f[8]<br><br>$comment</font></td></tr>\r\n";
+        $comment = '<font face="verdana, sans-serif" size=1><b>' . gb_link($a7 === '' ? '' : "mailto:$a7", "<font color=\"$a24\">$a6</font>") . ": $f[11]</b></font>";
+    echo "<tr bgcolor=\"$a21\"><td colspan=2 align=justify><font color=\"$a22\" face=\"arial, sans-serif\" size=2>$f[8]<br><br>$comment</font></td></tr>\r\n";
     $number = $f[9];
     if (preg_match('/^[0-9]+$/', $number)) {
         $status = "<img src=\"http://status.icq.com/online.gif?icq=$number&amp;img=5\" border=0>";
@@ -439,15 +439,15 @@ function gb_record($f) {
     } else {
         $status = '<img src="icq_na.gif" border=0>';
     }
-    echo "<tr bgcolor=\"$a21\"><td align=left>$status <font color=\"$a23\" face=verdana size=1>$number</font></td>";
-    echo "<td align=right><font color=\"$a23\" face=verdana size=1>$f[1]</font></td></tr>\r\n";
+    echo "<tr bgcolor=\"$a21\"><td align=left>$status <font color=\"$a23\" face=\"verdana, sans-serif\" size=1>$number</font></td>";
+    echo "<td align=right><font color=\"$a23\" face=\"verdana, sans-serif\" size=1>$f[1]</font></td></tr>\r\n";
     echo "</table>\r\n</td></tr></table><br>\r\n";
 }
 
 function gb_list() {
     global $a1, $a3, $a14, $a15;
     gb_head();
-    echo "<div align=left><a href=\"$a1?a66=a5\"><img src=\"adm.gif\" border=0> <font face=verdana size=1><b>Администрировать</b></font></a></div>\r\n";
+    echo "<div align=left><a href=\"$a1?a66=a5\"><img src=\"adm.gif\" border=0> <font face=\"verdana, sans-serif\" size=1><b>Администрировать</b></font></a></div>\r\n";
     echo '<center>' . gb_page_link('<img src="b1.gif" border=0>') . "</center><br>\r\n";
     $records = gb_records();
     $n = count($records);
@@ -601,9 +601,9 @@ function gb_too_large() {
 function gb_login_page() {
     global $a1, $a16, $a53;
     gb_head();
-    echo "<center><font face=verdana size=5>Администрирование</font><br><br>\r\n";
+    echo "<center><font face=\"verdana, sans-serif\" size=5>Администрирование</font><br><br>\r\n";
     if ($a53 === '') {
-        echo "<font face=verdana size=2>Пароль администратора не задан. Задайте его в программе на панели гостевой книги, сохраните страницу и передайте сайт на сервер.</font>\r\n";
+        echo "<font face=\"verdana, sans-serif\" size=2>Пароль администратора не задан. Задайте его в программе на панели гостевой книги, сохраните страницу и передайте сайт на сервер.</font>\r\n";
     } else {
         echo "<form action=\"$a1\" method=post><input type=hidden name=a66 value=a6>\r\n";
         echo 'пароль&nbsp;' . gb_password_field('a67') . "<br><br>\r\n";
@@ -678,7 +678,7 @@ function gb_admin_list() {
     $records = gb_records();
     $n = count($records);
     $s = gb_start();
-    echo "<center><font face=verdana size=2>Всего записей: $n (";
+    echo "<center><font face=\"verdana, sans-serif\" size=2>Всего записей: $n (";
     echo ($n >= $a4 + 1) ? 'У вас больше 4096 записей (максимальный предел) старые сообщения будут автоматически удаляться'
                          : 'осталось: ' . ($a4 - $n + 1);
     echo ")</font></center><br>\r\n";
@@ -731,7 +731,7 @@ function gb_password_change() {
     }
     if (gb_post('a42') === '') {
         gb_head();
-        echo "<center><font face=verdana size=4>Изменение пароля</font><br><br>\r\n";
+        echo "<center><font face=\"verdana, sans-serif\" size=4>Изменение пароля</font><br><br>\r\n";
         echo "<form action=\"$a1\" method=post><input type=hidden name=a42 value=ok><input type=hidden name=a66 value=a7>" . gb_token_field() . "\r\n";
         echo '<table><tr><td>старый пароль</td><td>' . gb_password_field('a72') . "</td></tr>\r\n";
         echo '<tr><td>новый пароль</td><td>' . gb_password_field('a73') . "</td></tr>\r\n";
@@ -754,7 +754,7 @@ function gb_password_change() {
     }
     gb_head();
     if ($error !== '') {
-        echo "<center><font face=verdana size=3>$error</font><br><br>";
+        echo "<center><font face=\"verdana, sans-serif\" size=3>$error</font><br><br>";
         echo "<input type=button value=\"&nbsp;Назад\" onclick=\"history.back()\" style=\"background-color:$a17; border-color:$a16\"></center>\r\n";
     } else {
         echo "<table width=$gbWidth border=1 bordercolor=\"$a16\" cellspacing=0 cellpadding=3 align=center><tr><td align=center>";
@@ -767,7 +767,7 @@ function gb_password_change() {
 function gb_add_form() {
     global $a1;
     gb_head();
-    echo "<center><font face=verdana size=2>Чтобы добавить запись, заполните форму гостевой книги на её странице.</font><br><br>\r\n";
+    echo "<center><font face=\"verdana, sans-serif\" size=2>Чтобы добавить запись, заполните форму гостевой книги на её странице.</font><br><br>\r\n";
     echo gb_page_link('Перейти к форме гостевой книги') . " | <a href=\"$a1\">читать книгу</a></center>\r\n";
     gb_foot();
 }

@@ -17,6 +17,12 @@ inline constexpr char16_t Usage[] = u"Использование: velorin-site [
                                     u"                перезаписывается. Код выхода 0, если все страницы сохранены,\n"
                                     u"                иначе 1.\n"
                                     u"  pages         показать страницы сайта из файла меню: номер и краткое имя\n"
+    u"  render N ФАЙЛ.png [--boxes ФАЙЛ.json]\n"
+    u"                нарисовать страницу N так, как ее показывает редактор, в\n"
+    u"                картинку PNG (например, для эскиза страницы); с --boxes\n"
+    u"                записать места всех частей элементов в пикселях\n"
+    u"                опубликованной страницы (JSON: element, index, piece, x, y,\n"
+    u"                w, h, textPx, scroll)\n"
                                     u"\n"
                                     u"Параметры:\n"
                                     u"  --root ПАПКА  папка сайта (по умолчанию папка программы); недостающие\n"
@@ -27,7 +33,10 @@ inline constexpr char16_t Usage[] = u"Использование: velorin-site [
 inline constexpr char16_t Program[] = u"velorin-site: ";
 inline constexpr char16_t MissingRootFolder[] = u"после --root нужно указать папку";
 inline constexpr char16_t UnknownArgument[] = u"неизвестный параметр: ";
-inline constexpr char16_t NoCommand[] = u"не указана команда (build или pages)";
+inline constexpr char16_t NoCommand[] = u"не указана команда (build, pages или render)";
+inline constexpr char16_t MissingBoxesFile[] = u"после --boxes нужно указать файл";
+inline constexpr char16_t RenderOperands[] = u"render: нужны номер страницы (1-32767) и файл картинки";
+inline constexpr char16_t CannotWrite[] = u"не удалось записать файл ";
 inline constexpr char16_t NoSiteFolder[] = u"нет папки сайта ";
 inline constexpr char16_t SiteInUse[] = u"сайт открыт в другой программе Velorin: ";
 

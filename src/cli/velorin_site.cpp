@@ -1,17 +1,19 @@
-// velorin-site: rebuilds a whole site from its page files without windows, or
-// lists its pages.
+// velorin-site: rebuilds a whole site from its page files without windows,
+// lists its pages, or draws a page as the editor's canvas shows it.
 
 #include "app/singleinstance.h"
 #include "app/siteseed.h"
 #include "app/sitepaths.h"
 #include "app/textfile.h"
 #include "cli/clitexts.h"
+#include "editor/ui/pagerender.h"
+#include "html/pagepieces.h"
 #include "html/sitebuild.h"
 #include "menu/menulists.h"
 #include "site/pagelist.h"
 
 #include <QDir>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTextStream>
 
 namespace {
@@ -20,6 +22,8 @@ struct Arguments
 {
     QString root;
     QString command;
+    QStringList operands;  // render: the page number and the picture file
+    QString boxes;         // render: the file for the pieces' boxes
     bool help = false;
     QString error;
 };
@@ -35,14 +39,28 @@ Arguments parse(const QStringList &arguments)
             a.root = arg == u"--root" ? (i + 1 < arguments.size() ? arguments[++i] : QString()) : arg.mid(7);
             if (a.root.isEmpty())
                 a.error = QString::fromUtf16(clitexts::MissingRootFolder);
-        } else if ((arg == u"build" || arg == u"pages") && a.command.isEmpty()) {
+        } else if (arg == u"--boxes" || arg.startsWith(u"--boxes=")) {
+            a.boxes = arg == u"--boxes" ? (i + 1 < arguments.size() ? arguments[++i] : QString()) : arg.mid(8);
+            if (a.boxes.isEmpty())
+                a.error = QString::fromUtf16(clitexts::MissingBoxesFile);
+        } else if ((arg == u"build" || arg == u"pages" || arg == u"render") && a.command.isEmpty()) {
             a.command = arg;
+        } else if (a.command == u"render" && a.operands.size() < 2) {
+            a.operands << arg;
         } else {
             a.error = QString::fromUtf16(clitexts::UnknownArgument) + arg;
         }
     }
     if (a.error.isEmpty() && !a.help && a.command.isEmpty())
         a.error = QString::fromUtf16(clitexts::NoCommand);
+    if (a.error.isEmpty() && !a.help && a.command == u"render") {
+        bool number = false;
+        const int page = a.operands.value(0).toInt(&number);
+        if (a.operands.size() < 2 || !number || page < 1 || page > 32767)
+            a.error = QString::fromUtf16(clitexts::RenderOperands);
+    }
+    if (a.error.isEmpty() && !a.boxes.isEmpty() && a.command != u"render")
+        a.error = QString::fromUtf16(clitexts::UnknownArgument) + QStringLiteral("--boxes");
     return a;
 }
 
@@ -97,6 +115,35 @@ int pages(const SitePaths &site, QTextStream &out, QTextStream &err)
     return 0;
 }
 
+// Draws page N as the editor's canvas shows it and writes the boxes of its
+// pieces as the published page must place them.
+int render(const SitePaths &site, const Arguments &args, QTextStream &err)
+{
+    const int number = args.operands[0].toInt();
+    const QString pageFile = site.pageFile(number);
+    if (!textfile::exists(pageFile)) {
+        err << t(clitexts::Program) << t(clitexts::NoPageFile).arg(QDir::toNativeSeparators(pageFile)) << Qt::endl;
+        return 1;
+    }
+    PageRenderer renderer(site);
+    const PageOpen opened = renderer.open(number, pageFile);
+    if (!opened.menuDamage.isEmpty() || opened.page.damaged) {
+        const QString what = !opened.menuDamage.isEmpty() ? opened.menuDamage : QString::number(opened.page.line);
+        err << t(clitexts::Program) << t(clitexts::Damaged).arg(QString(what).replace("\r\n", " ")) << Qt::endl;
+        return 1;
+    }
+    const QImage image = renderer.draw(renderer.usedArea(780));
+    if (!image.save(args.operands[1], "PNG")) {
+        err << t(clitexts::Program) << t(clitexts::CannotWrite) << args.operands[1] << Qt::endl;
+        return 1;
+    }
+    if (!args.boxes.isEmpty() && !textfile::writeAtomic(args.boxes, piecesJson(pagePieces(renderer.page())))) {
+        err << t(clitexts::Program) << t(clitexts::CannotWrite) << args.boxes << Qt::endl;
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -104,11 +151,11 @@ int main(int argc, char **argv)
     // Text is measured with the platform's fonts; no window is ever shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);  // render draws with the canvas's widgets
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    const Arguments args = parse(QGuiApplication::arguments().mid(1));
+    const Arguments args = parse(QApplication::arguments().mid(1));
     if (!args.error.isEmpty()) {
         err << t(clitexts::Program) << args.error << "\n\n" << t(clitexts::Usage);
         return 2;
@@ -118,7 +165,7 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    const SitePaths program(QGuiApplication::applicationDirPath());
+    const SitePaths program(QApplication::applicationDirPath());
     const SitePaths site(args.root.isEmpty() ? program.programFolder() : QDir(args.root).absolutePath());
     if (!textfile::isFolder(site.programFolder())) {
         err << t(clitexts::Program) << t(clitexts::NoSiteFolder) << site.programFolder() << Qt::endl;
@@ -126,6 +173,8 @@ int main(int argc, char **argv)
     }
     if (args.command == u"pages")
         return pages(site, out, err);
+    if (args.command == u"render")
+        return render(site, args, err);
 
     // The desktop program must not save the same site meanwhile.
     SingleInstance instance(site.programFolder());

@@ -52,9 +52,10 @@ bool readTextBlock(RecordInput &in, QString &text)
     // would add an empty line to the text at every save.
     if (!read.isEmpty() && read.last().isEmpty())
         read.removeLast();
-    text.clear();
-    for (const QString &line : std::as_const(read))
-        text += line + QLatin1String("\r\n");
+    // Lines are joined by CR LF with none after the last: the writer removed
+    // the text's one trailing CR LF, and an added one would show as an empty
+    // last line in the body box and on the page.
+    text = read.join(QLatin1String("\r\n"));
     return true;
 }
 

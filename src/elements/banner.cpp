@@ -4,7 +4,7 @@
 #include "elements/fragmenttext.h"
 
 namespace {
-constexpr float CaptionHeight = 21;  // pixels
+constexpr float CaptionHeight = 21;  // pixels, unless the caption's font needs more
 }
 
 Banner::Banner(QObject *parent) : PictureBearing(parent, PartState{8, 4, 201, 65}, imaging::WriteResize::Resample)
@@ -42,8 +42,8 @@ void Banner::B_Resize()
     }
     const float w = float(B_ImageWidth);
     const float h = float(B_ImageHeight);
-    m_caption.height = CaptionHeight;
     m_captionPoints = B_Txt_FontSize + 2;
+    m_caption.height = qMax(CaptionHeight, float(fonts::lineHeight(Text1Font())));
     m_caption.top = m_image.top + h + float(B_Txt_Top);
     Height = (m_caption.height + h + float(qMax(B_Txt_Top, 0))) * 15 + 75;
     if (B_Txt_Left + B_Txt_Width >= w + 5)
@@ -54,28 +54,40 @@ void Banner::B_Resize()
         Height = h * 15 + 75;
         Width = w * 15 + 75;
     }
-    m_html = captionPart()
-             + (B_Txt_FontU ? QStringLiteral("<A HREF=\"") + fragment::linkAddress(B_URL) + QStringLiteral("\"> ")
-                                  + imageTag() + QStringLiteral("</A>")
-                            : imageTag());
+    const QList<PagePiece> pieces = piecesAt(fragment::pageOrigin(B_PozLeft, B_PozTop));
+    const QString image = imageTag(pieces.last().box);
+    m_html = (NOlebl ? QString() : captionPart(pieces.first()))
+        + (B_Txt_FontU ? QStringLiteral("<A HREF=\"") + fragment::linkAddress(B_URL) + QStringLiteral("\"> ") + image + QStringLiteral("</A>")
+                       : image);
     emit changed();
 }
 
-QString Banner::captionPart() const
+QList<PagePiece> Banner::piecesAt(QPoint origin) const
 {
-    if (NOlebl)
-        return QString();
+    QList<PagePiece> pieces;
+    if (!NOlebl)
+        pieces.append({PagePiece::Caption, pixelRect(Text1()).translated(origin), fonts::pixelSize(m_captionPoints),
+                       false});
+    pieces.append(picturePiece(origin));
+    return pieces;
+}
+
+QString Banner::captionPart(const PagePiece &caption) const
+{
     using namespace fragment;
-    const FontStyle font{B_Txt_FontSize, B_Lbl_H_ForeColor, B_Lbl_H_BackColor,
-                         B_Txt_FontName, B_Txt_FontBold,    B_Txt_FontItalic};
-    const QString top = decimal(m_caption.top + pagePx(B_PozTop) + 70);
-    const QString left = decimal(B_Txt_Left + pagePx(B_PozLeft));
+    const FontStyle font{m_captionPoints, B_Lbl_H_ForeColor, B_Lbl_H_BackColor, B_Txt_FontName, B_Txt_FontBold,
+                         B_Txt_FontItalic};
+    const QRect &r = caption.box;
+    const QString top = decimal(r.top());
+    const QString left = decimal(r.left());
+    // The link stands in the canvas caption box, its text centred there.
     if (B_Txt_FontU)
-        return QStringLiteral("<A HREF=\"") + linkAddress(B_URL)
-               + QStringLiteral("\" Style = \"position: absolute;top: ") + top + QStringLiteral("px; left:") + left
-               + QStringLiteral("px; ") + fontStyle(font, false) + QStringLiteral("\">") + quotesToApostrophes(B_Text)
-               + QStringLiteral("</A>\r\n");
-    return QLatin1Char(' ') + readonlyInput(B_Text, centredBoxStyle(decimal(B_Txt_Width), top, left, font))
+        return QStringLiteral("<A HREF=\"") + linkAddress(B_URL) + QStringLiteral("\" Style = \"position: absolute;top: ") + top
+            + QStringLiteral("px; left:") + left + QStringLiteral("px; width:") + integer(r.width())
+            + QStringLiteral("px; height:") + integer(r.height()) + QStringLiteral("px; line-height:")
+            + integer(r.height()) + QStringLiteral("px; text-align: center; ") + fontStyle(font, false)
+            + QStringLiteral("\">") + quotesToApostrophes(B_Text) + QStringLiteral("</A>\r\n");
+    return QLatin1Char(' ') + readonlyInput(B_Text, centredBoxStyle(decimal(r.width()), top, left, r.height(), font))
            + QStringLiteral("\r\n");
 }
 

@@ -16,9 +16,9 @@ public:
 
     QString B_Text = elementtexts::BannerCaption;  // the caption
     bool NOlebl = false;                           // the banner has no caption
-    qint32 B_Txt_Left = 10;                        // caption box left, pixels
-    qint32 B_Txt_Width = 200;                      // caption box width, pixels
-    qint32 B_Txt_Top = 6;                          // gap between the picture's bottom and the caption box
+    qint32 B_Txt_Left = 10;   // caption box left, pixels
+    qint32 B_Txt_Width = 200;  // caption box width, pixels
+    qint32 B_Txt_Top = 6;     // gap between the picture's bottom and the caption box
     QString B_Txt_FontName = QStringLiteral("MS Sans Serif");
     bool B_Txt_FontBold = false;
     bool B_Txt_FontItalic = false;
@@ -55,8 +55,10 @@ public:
     PartState Label1() const;  // the hint over the picture, pixels
     QFont Text1Font() const;
 
+    QList<PagePiece> piecesAt(QPoint origin) const override;
+
 private:
-    QString captionPart() const;
+    QString captionPart(const PagePiece &caption) const;
 
     PartState m_caption{10, 75, 200, 21};  // left and width are B_Txt_Left and B_Txt_Width
     double m_captionPoints = 12;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 // Place, size and state of one inner part of an element (a heading box, a body
@@ -18,6 +19,12 @@ struct PartState
 
     bool operator==(const PartState &) const = default;
 };
+
+// A part's rectangle in pixels, each value rounded to the nearest pixel, as the
+// canvas places the part inside its element: parts measured in pixels, and the
+// text window's parts measured in twips.
+QRect pixelRect(const PartState &part);
+QRect pixelRectFromTwips(const PartState &part);
 
 // What every page element model has: its place and size on the canvas in twips
 // and one notification for its view. Properties are public members named as the

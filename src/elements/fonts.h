@@ -17,6 +17,15 @@ int indexOf(const QString &name);
 // Pixel size of a point size at 96 dpi.
 int pixelSize(double points);
 
+// The generic family that stands in for a font name where the font is missing:
+// "serif", "monospace", "cursive" or "sans-serif".
+QString genericFamily(const QString &name);
+// A font name as a page names it: followed by the face the canvas draws for it
+// when that is another one, and by its generic family ("Verdana, DejaVu Sans,
+// sans-serif"; "Arial, Liberation Sans, sans-serif"), so that a browser without
+// the font shows the face, or at least the kind of face, the canvas showed.
+QString cssFamily(const QString &name);
+
 // The font used to lay out text: the family the element holds (the system may
 // substitute another one when painting), sized in pixels so that every screen
 // and the offscreen platform measure alike.

@@ -1,5 +1,7 @@
 #include "elements/fragmenttext.h"
 
+#include "elements/fonts.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -25,9 +27,11 @@ QString decimal(double value)
     return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
-QString fontSize(int sizeNumber)
+QPoint pageOrigin(qint32 pozLeft, qint32 pozTop) { return {pagePx(pozLeft), pagePx(pozTop) + PageTopOffset}; }
+
+QString fontSize(double points)
 {
-    return QStringLiteral("font-size: ") + QString::number(sizeNumber * 10) + QLatin1Char('%');
+    return QStringLiteral("font-size: ") + decimal(fonts::pixelSize(points) * 0.75) + QStringLiteral("pt");
 }
 
 QString styleSuffix(bool bold, bool italic)
@@ -82,18 +86,30 @@ QString readonlyAreaFrame()
     return QStringLiteral("border: none; resize: none; ");
 }
 
-QString fontStyle(const FontStyle &font, bool blankAfterColor)
+QString bodyLayout(double insetLeft, double insetRight, double insetTopBottom, int lineHeight, bool scrollBar)
 {
-    return fontSize(font.sizeNumber) + QStringLiteral("; color: ") + font.foreColor
-           + (blankAfterColor ? QStringLiteral(" ; background:") : QStringLiteral("; background:")) + font.backColor
-           + QStringLiteral("; font-family:") + font.family + styleSuffix(font.bold, font.italic);
+    // Hundredths of a pixel are finer than any browser lays text out.
+    const auto length = [](double px) { return QString::number(std::round(px * 100) / 100); };
+    const QString vertical = length(insetTopBottom) + QStringLiteral("px");
+    return QStringLiteral("box-sizing: border-box; padding: ") + vertical + QLatin1Char(' ') + length(insetRight)
+        + QStringLiteral("px ") + vertical + QLatin1Char(' ') + length(insetLeft)
+        + QStringLiteral("px; line-height: ") + integer(lineHeight)
+        + (scrollBar ? QStringLiteral("px; overflow-y: scroll; ") : QStringLiteral("px; overflow-y: auto; "));
 }
 
-QString centredBoxStyle(const QString &width, const QString &top, const QString &left, const FontStyle &font)
+QString fontStyle(const FontStyle &font, bool blankAfterColor)
+{
+    return fontSize(font.points) + QStringLiteral("; color: ") + font.foreColor
+        + (blankAfterColor ? QStringLiteral(" ; background:") : QStringLiteral("; background:")) + font.backColor
+        + QStringLiteral("; font-family:") + fonts::cssFamily(font.family) + styleSuffix(font.bold, font.italic);
+}
+
+QString centredBoxStyle(const QString &width, const QString &top, const QString &left, int height,
+                        const FontStyle &font)
 {
     return QStringLiteral("position: absolute; width:") + width + QStringLiteral("px; top: ") + top
-           + QStringLiteral("px; left:") + left + QStringLiteral("px; text-align: center; border: none; ")
-           + fontStyle(font, true);
+        + QStringLiteral("px; left:") + left + QStringLiteral("px; text-align: center; border: none; height:")
+        + integer(height) + QStringLiteral("px; padding: 0 2px; box-sizing: border-box; ") + fontStyle(font, true);
 }
 
 QString readonlyInput(const QString &value, const QString &style)

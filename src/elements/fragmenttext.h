@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 // The rules every element fragment shares: twips to page pixels, how numbers are
@@ -17,10 +18,16 @@ QString integer(qint64 value);
 // decimal point ("133"), others with a point ("12.5").
 QString decimal(double value);
 
-// The size of a text: a size number N is written as "font-size: Z%" with
-// Z = N * 10. Only the size is given: the "font" shorthand without a family is
-// not valid CSS, and browsers would drop it and show every text at one size.
-QString fontSize(int sizeNumber);
+// The page's pixel place of an element's top-left corner at the whole-twip
+// canvas place (pozLeft, pozTop): the page shows the canvas 70 px lower.
+inline constexpr int PageTopOffset = 70;
+QPoint pageOrigin(qint32 pozLeft, qint32 pozTop);
+
+// The size of a text as the canvas draws it: "font-size: Zpt" with Z the pixel
+// size of `points` at 96 dpi in points (15 px is "11.25pt"), so the browser
+// draws the very pixel size of the canvas. Only the size is given: the "font"
+// shorthand without a family is not valid CSS, and browsers would drop it.
+QString fontSize(double points);
 
 // "; font-weight: bold; font-style: italic ", "; font-weight: bold ",
 // "; font-style: italic " or empty.
@@ -47,11 +54,19 @@ QString scrollbarColors(const QString &background, bool hadScrollBar);
 // resize grip, as it stands on the canvas.
 QString readonlyAreaFrame();
 
-// What a fragment says about one font: "font-size: Z%; color: C ; background:B; font-family:F S".
-// Read-only boxes write a blank before the semicolon after the colour, links do not.
+// How a text area lays its text out as the canvas body box does: the box's
+// outer size includes the insets of its text ("box-sizing: border-box;
+// padding: ..."), lines stand `lineHeight` pixels apart, and the vertical
+// scroll bar is always shown when the canvas shows one (otherwise only when
+// the text does not fit). Ends in "; ".
+QString bodyLayout(double insetLeft, double insetRight, double insetTopBottom, int lineHeight, bool scrollBar);
+
+// What a fragment says about one font: "font-size: Zpt; color: C ; background:B; font-family:F, G S"
+// (G the generic family of F). Read-only boxes write a blank before the semicolon after the colour,
+// links do not.
 struct FontStyle
 {
-    int sizeNumber = 0;
+    double points = 0;  // as the canvas draws the text
     QString foreColor;
     QString backColor;
     QString family;
@@ -61,8 +76,11 @@ struct FontStyle
 QString fontStyle(const FontStyle &font, bool blankAfterColor);
 
 // "position: absolute; width:W px; top: T px; left:L px; text-align: center;
-// border: none; font-size: ..." as the read-only single-line boxes write it.
-QString centredBoxStyle(const QString &width, const QString &top, const QString &left, const FontStyle &font);
+// border: none; height:Hpx; padding: 0 2px; box-sizing: border-box; font-size: ..."
+// as the read-only single-line boxes write it: as high as the canvas box, with
+// the canvas box's text margins, the line centred in it.
+QString centredBoxStyle(const QString &width, const QString &top, const QString &left, int height,
+                        const FontStyle &font);
 
 // <input type="text" value="V" readonly Style = "STYLE" > , the value with its
 // quotes replaced.

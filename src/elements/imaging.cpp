@@ -27,8 +27,6 @@ constexpr int RewriteTolerance = 6;
 // Both displayed sides below this many pixels make the published copy a GIF.
 constexpr int SmallSide = 100;
 
-constexpr int JpegQuality = 30;
-
 // libimagequant's speed setting (1 best .. 10 fastest): 8 keeps the palette
 // optimised but stays within a few milliseconds for element-sized pictures,
 // where the default takes a noticeable fraction of a second.
@@ -265,7 +263,12 @@ WriteResult ElementPicture::writeImage(const QString &target, WriteResize resize
         }
         return writeGif(target, m_bitmap) ? WriteResult::Gif : WriteResult::Failed;
     }
-    return writeJpeg(target, m_bitmap, JpegQuality) ? WriteResult::Jpeg : WriteResult::Failed;
+    // The JPEG copy is made from the kept true-colour pixels: the canvas's
+    // 8-bit, dithered bitmap would carry its dither into every JPEG block.
+    QImage copy = m_bitmap;
+    if (!m_displayed.isEmpty() && ensureSourceCovers(m_displayed) && !m_source.isNull())
+        copy = resample(m_source, m_displayed);
+    return writeJpeg(target, copy, JpegCopyQuality) ? WriteResult::Jpeg : WriteResult::Failed;
 }
 
 }  // namespace imaging

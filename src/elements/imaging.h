@@ -26,12 +26,12 @@ namespace imaging {
 // the published copies carry names such as "Pic1.3" without an extension.
 struct FileInfo
 {
-    QByteArray format;     // Qt's format name: "gif", "jpeg", "png", "bmp", ...
-    QString formatText;    // upper-case name for the open dialog: "GIF", "JPEG", ...
-    QSize size;            // the file's own width and height (first page)
-    int bitsPerPixel = 0;  // colour depth of the stored pixels: 1, 8, 24 or 32
-    qint64 fileSize = 0;   // bytes
-    int frameCount = 1;    // pages of an animation; 1 for a still picture
+    QByteArray format;    // Qt's format name: "gif", "jpeg", "png", "bmp", ...
+    QString formatText;   // upper-case name for the open dialog: "GIF", "JPEG", ...
+    QSize size;           // the file's own width and height (first page)
+    int bitsPerPixel = 0; // colour depth of the stored pixels: 1, 8, 24 or 32
+    qint64 fileSize = 0;  // bytes
+    int frameCount = 1;   // pages of an animation; 1 for a still picture
     bool animated = false;
 
     bool isGif() const { return format == "gif"; }
@@ -59,7 +59,7 @@ qint64 maxPixels();
 // One page of an animation with its display time.
 struct Frame
 {
-    QImage image;  // ARGB32
+    QImage image;     // ARGB32
     int delayMs = 0;
 };
 
@@ -107,8 +107,14 @@ QImage drawText(const QImage &image, const QString &text, const QFont &font, con
 // becomes the GIF's transparent index). The file is replaced atomically.
 bool writeGif(const QString &path, const QImage &image);
 
+// The libjpeg quality of the pictures' JPEG copies on the page: the lowest that
+// keeps the structural similarity to the fitted picture at 0.97 or more on
+// photographs (bench_picture measures it).
+inline constexpr int JpegCopyQuality = 85;
+
 // Writes a baseline (not progressive) 24-bit JPEG with the given quality
-// factor; transparent areas are laid on white. The file is replaced atomically.
+// factor and optimised Huffman tables; transparent areas are laid on white.
+// The file is replaced atomically.
 bool writeJpeg(const QString &path, const QImage &image, int quality);
 
 // The order of the canvas re-encode: the picture and the banner reduce the
@@ -196,8 +202,9 @@ public:
     // the bitmap by more than 6 pixels. Otherwise a still picture's bitmap is
     // first brought to the displayed size (and kept so); then a GIF is written
     // when the file is a GIF or both displayed sides are below 100 pixels (an
-    // animation is copied byte for byte instead), else a 24-bit JPEG with
-    // quality 30.
+    // animation is copied byte for byte instead), else a 24-bit JPEG of the
+    // kept true-colour pixels resampled to the displayed size, with quality
+    // JpegCopyQuality.
     WriteResult writeImage(const QString &target, WriteResize resize);
 
     // The canvas bitmap: 8 bits per pixel after reencode(); an animation's
@@ -232,8 +239,8 @@ private:
     QString m_path;
     QString m_sourcePath;  // the file the kept pixels were decoded from
     FileInfo m_info;
-    QImage m_source;          // decoded first page, possibly at reduced scale
-    QList<Frame> m_frames;    // animation pages
+    QImage m_source;       // decoded first page, possibly at reduced scale
+    QList<Frame> m_frames; // animation pages
     mutable QImage m_bitmap;  // what the canvas shows and the writer writes
     mutable std::optional<PendingReencode> m_pending;
     QSize m_displayed;

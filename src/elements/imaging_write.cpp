@@ -110,7 +110,7 @@ bool writeJpeg(const QString &path, const QImage &image, int quality)
     QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(quality);
     writer.setProgressiveScanWrite(false);
-    writer.setOptimizedWrite(false);
+    writer.setOptimizedWrite(true);  // optimised Huffman tables: smaller, still baseline
     return writer.write(rgb) && textfile::writeAtomic(path, bytes);
 }
 

@@ -88,9 +88,12 @@ bool PictureBearing::fitPicture(imaging::ReencodeOrder order, std::optional<QSiz
     return true;
 }
 
-QString PictureBearing::imageTag() const
+PagePiece PictureBearing::picturePiece(QPoint origin) const
 {
-    // Pictures stand one pixel lower on the page than the text pieces.
-    return fragment::imageTag(B_PictCOD, fragment::decimal(m_image.top + fragment::pagePx(B_PozTop) + 71),
-                              fragment::decimal(m_image.left + fragment::pagePx(B_PozLeft)));
+    return {PagePiece::Picture, pixelRect(Image1()).translated(origin), 0, false};
+}
+
+QString PictureBearing::imageTag(const QRect &box) const
+{
+    return fragment::imageTag(B_PictCOD, fragment::decimal(box.top()), fragment::decimal(box.left()));
 }

@@ -3,6 +3,7 @@
 #include "elements/elementbase.h"
 #include "elements/elementtexts.h"
 #include "elements/imaging.h"
+#include "elements/pagepiece.h"
 
 #include <optional>
 
@@ -51,6 +52,10 @@ public:
     PartState Image1() const;
     const imaging::ElementPicture &picture() const { return m_picture; }
 
+    // The pieces as they stand on the page when the element's top-left corner
+    // is at page pixel `origin`.
+    virtual QList<PagePiece> piecesAt(QPoint origin) const = 0;
+
 protected:
     PictureBearing(QObject *parent, PartState image, imaging::WriteResize writeResize);
 
@@ -58,8 +63,10 @@ protected:
     // when given) or gives an animation its own size; false when the re-layout
     // has to stop. The displayed size is then in B_ImageWidth and B_ImageHeight.
     bool fitPicture(imaging::ReencodeOrder order, std::optional<QSize> freeSize = std::nullopt);
-    // The picture's <img> tag at its place on the page.
-    QString imageTag() const;
+    // The picture at its place on the page.
+    PagePiece picturePiece(QPoint origin) const;
+    // The picture's <img> tag in its box.
+    QString imageTag(const QRect &box) const;
 
     imaging::ElementPicture m_picture;
     PartState m_image;  // width and height are B_ImageWidth and B_ImageHeight

@@ -1,10 +1,15 @@
 #include "elements/pictureelement.h"
 
-Picture::Picture(QObject *parent) : PictureBearing(parent, PartState{0, 0, 141, 81}, imaging::WriteResize::Plain)
+#include "elements/fragmenttext.h"
+
+Picture::Picture(QObject *parent)
+    : PictureBearing(parent, PartState{0, 0, 141, 81}, imaging::WriteResize::Plain)
 {
     Width = 2130;
     Height = 1230;
 }
+
+QList<PagePiece> Picture::piecesAt(QPoint origin) const { return {picturePiece(origin)}; }
 
 PartState Picture::Label1() const
 {
@@ -25,6 +30,6 @@ void Picture::B_Resize()
     }
     Height = float(B_ImageHeight * 15);
     Width = float(B_ImageWidth * 15);
-    m_html = imageTag();
+    m_html = imageTag(picturePiece(fragment::pageOrigin(B_PozLeft, B_PozTop)).box);
     emit changed();
 }

@@ -17,6 +17,7 @@ public:
     qint32 jPicHt = 64;
 
     void B_Resize() override;
+    QList<PagePiece> piecesAt(QPoint origin) const override;
 
     PartState Label1() const;  // the hint on the picture, pixels
 };

@@ -8,7 +8,7 @@
 #include <QFileInfo>
 
 namespace {
-constexpr float HeadingHeight = 21;  // pixels
+constexpr float HeadingHeight = 21;  // pixels, unless the heading's font needs more
 constexpr float ScrollBarRoom = 16;  // pixels the text block widens by for its scroll bar
 constexpr float WidenedTwips = 225;
 }  // namespace
@@ -63,6 +63,11 @@ void PictureText::recordBodyScrollBar()
     m_bodyScrollBar = textmeasure::needsScrollBar(F_Text, Text2Font(), box);
 }
 
+textmeasure::BodyBox PictureText::bodyBox() const
+{
+    return {double(F_Txt_Width), double(m_text2.height), 0, 0};
+}
+
 void PictureText::F_Resize()
 {
     if (F_PictPath.isEmpty() || !QFileInfo::exists(F_PictPath)) {
@@ -87,8 +92,8 @@ void PictureText::F_Resize()
     const float w = float(F_ImageWidth);
     const float h = float(F_ImageHeight);
 
-    m_text1.height = HeadingHeight;
     m_text1Points = F_Lbl_FontSize + 2;
+    m_text1.height = qMax(HeadingHeight, float(fonts::lineHeight(Text1Font())));
     const float t = m_text1.height;
     m_keptText = F_Text;  // the re-format keeps the text aside and puts it back in one format
 
@@ -103,9 +108,6 @@ void PictureText::F_Resize()
         m_text2.left = m_image.left;
         m_text1.width = w;
         Height = (m_text2.height + h + t) * 15 + 300;
-        m_areaWidthBase = F_Txt_Width - 5;
-        m_areaHeight = qRound(m_text2.height);
-        m_headingWidth = m_areaWidthBase;
     } else {
         m_image.top = t + 10;
         m_text2.top = m_image.top;
@@ -117,33 +119,41 @@ void PictureText::F_Resize()
         m_text1.width = F_Txt_Width + w + (m_bodyScrollBar ? -11 : 4);
         Width = (F_Txt_Width + w) * 15 + 120;
         Height = (t + h) * 15 + 170;
-        m_areaWidthBase = F_Txt_Width;
-        m_areaHeight = qRound(m_text2.height - 4);
-        m_headingWidth = qRound(m_text1.width);
         m_keptText.clear();
     }
-    m_html = markup(scrollColours);
+    m_html = markup(piecesAt(fragment::pageOrigin(F_PozLeft, F_PozTop)), scrollColours);
     m_text1.charset = m_text2.charset = F_Txt_Charset;
     emit changed();
 }
 
-QString PictureText::markup(const QString &scrollColours) const
+QList<PagePiece> PictureText::piecesAt(QPoint origin) const
+{
+    const auto at = [origin](const PartState &part) { return pixelRect(part).translated(origin); };
+    return {{PagePiece::Heading, at(m_text1), fonts::pixelSize(m_text1Points), false},
+            {PagePiece::Picture, at(Image1()), 0, false},
+            {PagePiece::Body, at(Text2()), fonts::pixelSize(F_Txt_FontSize), m_bodyScrollBar}};
+}
+
+QString PictureText::markup(const QList<PagePiece> &pieces, const QString &scrollColours) const
 {
     using namespace fragment;
-    const int pt = pagePx(F_PozTop);
-    const int pl = pagePx(F_PozLeft);
-    const FontStyle heading{F_Lbl_FontSize, F_Lbl_H_ForeColor, F_Lbl_H_BackColor,
-                            F_Lbl_FontName, F_Lbl_FontBold,    F_Lbl_FontItalic};
-    return readonlyInput(F_Lbl_Text,
-                         centredBoxStyle(integer(m_headingWidth), integer(pt + 70), integer(pl + 2), heading))
-           + QStringLiteral("\r\n")
-           + fragment::imageTag(F_PictCOD, decimal(m_image.top + (pt + 60)), decimal(m_image.left + pl))
-           + QStringLiteral("\r\n<textarea readonly style=\"position: absolute; width:") + integer(m_areaWidthBase + 16)
-           + QStringLiteral("px; height:") + integer(m_areaHeight) + QStringLiteral("px; top: ")
-           + decimal(m_text2.top + pt + 60) + QStringLiteral("px; left: ") + decimal(m_text2.left + pl)
-           + QStringLiteral("px; background:") + F_TxtH_BackColor + QStringLiteral("; ") + fragment::readonlyAreaFrame()
-           + scrollColours + QStringLiteral("; ") + fontSize(F_Txt_FontSize) + QStringLiteral("; color: ")
-           + F_TxtH_ForeColor + QStringLiteral("; font-family:") + F_Txt_FontName
+    const QRect &heading = pieces[0].box;
+    const QRect &image = pieces[1].box;
+    const QRect &body = pieces[2].box;
+    const FontStyle headingFont{m_text1Points, F_Lbl_H_ForeColor, F_Lbl_H_BackColor, F_Lbl_FontName,
+                                F_Lbl_FontBold, F_Lbl_FontItalic};
+    const textmeasure::BodyBox box = bodyBox();
+    return readonlyInput(F_Lbl_Text, centredBoxStyle(integer(heading.width()), integer(heading.top()),
+                                                     integer(heading.left()), heading.height(), headingFont))
+        + QStringLiteral("\r\n") + imageTag(F_PictCOD, decimal(image.top()), decimal(image.left()))
+        + QStringLiteral("\r\n<textarea readonly style=\"position: absolute; width:") + integer(body.width())
+        + QStringLiteral("px; height:") + integer(body.height()) + QStringLiteral("px; top: ") + decimal(body.top())
+        + QStringLiteral("px; left: ") + decimal(body.left()) + QStringLiteral("px; ")
+        + bodyLayout(box.insetLeft(), box.insetRight(), box.insetTopBottom(), textmeasure::lineHeight(Text2Font()),
+                     m_bodyScrollBar)
+        + QStringLiteral("background:") + F_TxtH_BackColor + QStringLiteral("; ") + readonlyAreaFrame()
+        + scrollColours + QStringLiteral("; ") + fontSize(F_Txt_FontSize) + QStringLiteral("; color: ")
+        + F_TxtH_ForeColor + QStringLiteral("; font-family:") + fonts::cssFamily(F_Txt_FontName)
            + styleSuffix(F_Txt_FontBold, F_Txt_FontItalic) + QStringLiteral("\" >\r\n") + textareaBody(F_Text)
            + QStringLiteral("</textarea > ");
 }

@@ -4,6 +4,8 @@
 #include "elements/elementbase.h"
 #include "elements/elementtexts.h"
 #include "elements/imaging.h"
+#include "elements/pagepiece.h"
+#include "elements/textmeasure.h"
 
 #include <QFont>
 
@@ -41,9 +43,9 @@ public:
     QString F_TxtH_ForeColor = QStringLiteral("Black");
     QString F_TxtH_BackColor = QStringLiteral("window");
     qint16 F_Txt_Charset = 204;
-    qint16 F_Txt_PozRt = 0;   // 0: text right of the picture; anything else: below it
-    qint32 F_TxtSize = 50;    // the text block's width beside the picture, or its height below it
-    qint32 F_Txt_Width = 92;  // Text2's width, pixels
+    qint16 F_Txt_PozRt = 0;  // 0: text right of the picture; anything else: below it
+    qint32 F_TxtSize = 50;   // the text block's width beside the picture, or its height below it
+    qint32 F_Txt_Width = 92; // Text2's width, pixels
 
     // Picture (Image1)
     qint32 F_size = 152;  // fitting size, pixels
@@ -59,7 +61,7 @@ public:
     qint16 F_Style = 0;  // stored with the page, not interpreted
     qint16 F_Img_Style = 0;
     QString WEB_bgColor = QStringLiteral("white");  // the page colour: the text area's scroll-bar tones
-    qint32 F_PozTop = 19;                           // set by the page writer before it asks for the fragment
+    qint32 F_PozTop = 19;  // set by the page writer before it asks for the fragment
     qint32 F_PozLeft = 19;
 
     // The fragment built by the last F_Resize; empty while there is no picture.
@@ -92,6 +94,11 @@ public:
     QFont Text1Font() const;
     QFont Text2Font() const;
     bool bodyScrollBar() const { return m_bodyScrollBar; }
+    // Heading, picture and text block as they stand on the page when the
+    // element's top-left corner is at page pixel `origin`.
+    QList<PagePiece> piecesAt(QPoint origin) const;
+    // The text block's box as the canvas shows it (its scroll-bar room included).
+    textmeasure::BodyBox bodyBox() const;
     const imaging::ElementPicture &picture() const { return m_picture; }
 
 private:
@@ -100,18 +107,15 @@ private:
     qint32 baseTextWidth() const { return textBelow() ? F_ImageWidth : F_TxtSize; }
     void recordBodyScrollBar();
     bool loadFile(const QString &path);
-    QString markup(const QString &scrollColours) const;
+    QString markup(const QList<PagePiece> &pieces, const QString &scrollColours) const;
 
     imaging::ElementPicture m_picture;
     PartState m_text1{2, 2, 226, 21};
-    PartState m_image{4, 28, 0, 0};     // width and height are F_ImageWidth and F_ImageHeight
+    PartState m_image{4, 28, 0, 0};  // width and height are F_ImageWidth and F_ImageHeight
     PartState m_text2{136, 26, 0, 91};  // width is F_Txt_Width
     double m_text1Points = 8.25;
     bool m_bodyScrollBar = false;
     bool m_widened = false;  // the text block has room for its scroll bar
     QString m_keptText = elementtexts::PictureTextBodyHint;
-    int m_headingWidth = 0;  // fragment numbers from the last layout
-    int m_areaWidthBase = 0;
-    int m_areaHeight = 0;
     QString m_html;
 };

@@ -87,23 +87,31 @@ void TextLine::L_SetCharset(qint16 charset)
     emit changed();
 }
 
+QList<PagePiece> TextLine::piecesAt(QPoint origin) const
+{
+    return {{L_Txt_FontU && !L_Run ? PagePiece::Link : PagePiece::Line, pixelRect(Text0()).translated(origin),
+             fonts::pixelSize(m_text0Points), false}};
+}
+
 QString TextLine::markup() const
 {
     using namespace fragment;
     const QString text = quotesToApostrophes(L_Text);
-    const FontStyle font{L_Txt_FontSize, L_H_ForeColor,  L_H_BackColor,
-                         L_Txt_FontName, L_Txt_FontBold, L_Txt_FontItalic};
-    const QString width = decimal(L_Txt_Width);
-    const QString top = decimal(m_text0.top + pagePx(L_PozTop) + 70);
-    const QString left = decimal(m_text0.left + pagePx(L_PozLeft));
+    const FontStyle font{m_text0Points, L_H_ForeColor, L_H_BackColor, L_Txt_FontName, L_Txt_FontBold,
+                         L_Txt_FontItalic};
+    const QRect box = piecesAt(pageOrigin(L_PozLeft, L_PozTop)).first().box;
+    const QString width = decimal(box.width());
+    const QString top = decimal(box.top());
+    const QString left = decimal(box.left());
     if (L_Run)  // a running line is never a link
-        return QStringLiteral(" <marquee readonly Style = \"") + centredBoxStyle(width, top, left, font)
+        return QStringLiteral(" <marquee readonly Style = \"") + centredBoxStyle(width, top, left, box.height(), font)
                + QStringLiteral("\" > ") + text + QStringLiteral("</marquee>");
+    // The link stands in the canvas box, its text centred there like the box's text.
     if (L_Txt_FontU)
-        return QStringLiteral("<A HREF=\"") + linkAddress(L_URL)
-               + QStringLiteral("\" Style = \"position: absolute;width:") + width + QStringLiteral("px; top: ")
-               + integer(pagePx(L_PozTop) + 70) + QStringLiteral("px; left:") + integer(pagePx(L_PozLeft))
-               + QStringLiteral("px; ") + fontStyle(font, false) + QStringLiteral("\">") + text
-               + QStringLiteral("</A>");
-    return QLatin1Char(' ') + readonlyInput(L_Text, centredBoxStyle(width, top, left, font));
+        return QStringLiteral("<A HREF=\"") + linkAddress(L_URL) + QStringLiteral("\" Style = \"position: absolute;width:")
+            + width + QStringLiteral("px; top: ") + top + QStringLiteral("px; left:") + left
+            + QStringLiteral("px; height:") + integer(box.height()) + QStringLiteral("px; line-height:")
+            + integer(box.height()) + QStringLiteral("px; text-align: center; ") + fontStyle(font, false)
+            + QStringLiteral("\">") + text + QStringLiteral("</A>");
+    return QLatin1Char(' ') + readonlyInput(L_Text, centredBoxStyle(width, top, left, box.height(), font));
 }

@@ -4,6 +4,8 @@
 #include "elements/elementbase.h"
 #include "elements/elementtexts.h"
 
+#include "elements/pagepiece.h"
+
 #include <QFont>
 
 // The text line (Lenta): one line of text, published as a plain read-only line,
@@ -51,6 +53,10 @@ public:
     const QString &labelCaption() const { return m_labelCaption; }
     QFont Text0Font() const;
     QFont LabelFont() const;
+
+    // The line as it stands on the page when the element's top-left corner is
+    // at page pixel `origin`.
+    QList<PagePiece> piecesAt(QPoint origin) const;
 
 private:
     QString markup() const;

@@ -1,5 +1,7 @@
 #include "elements/textmeasure.h"
 
+#include "elements/fonts.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -8,16 +10,24 @@
 
 namespace textmeasure {
 
-namespace {
-constexpr double BorderPx = 2;  // sunken border of a body box, each side
+int lineHeight(const QFont &font) { return fonts::lineHeight(font); }
+
+void formatBody(QTextDocument &doc, const QFont &font, const BodyBox &box)
+{
+    QTextCursor cursor(&doc);
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setLeftMargin(box.leftIndent);
+    format.setRightMargin(box.rightIndent);
+    format.setLineHeight(lineHeight(font), QTextBlockFormat::FixedHeight);
+    cursor.mergeBlockFormat(format);
 }
 
 bool needsScrollBar(const QString &text, const QFont &font, const BodyBox &box)
 {
-    const double innerWidth = box.width - 2 * BorderPx;
-    const double innerHeight = box.height - 2 * BorderPx;
     if (text.isEmpty())
         return false;
+    const double frameAndMargin = FramePx + MarginPx;
     QTextDocument doc;
     doc.setDocumentMargin(0);
     doc.setDefaultFont(font);
@@ -27,16 +37,9 @@ bool needsScrollBar(const QString &text, const QFont &font, const BodyBox &box)
     QString plain = text;
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     doc.setPlainText(plain);
-    if (box.leftIndent > 0 || box.rightIndent > 0) {
-        QTextCursor cursor(&doc);
-        cursor.select(QTextCursor::Document);
-        QTextBlockFormat format;
-        format.setLeftMargin(box.leftIndent);
-        format.setRightMargin(box.rightIndent);
-        cursor.mergeBlockFormat(format);
-    }
-    doc.setTextWidth(qMax(1.0, innerWidth));
-    return doc.documentLayout()->documentSize().height() > innerHeight;
+    formatBody(doc, font, box);
+    doc.setTextWidth(qMax(1.0, box.width - 2 * frameAndMargin));
+    return doc.documentLayout()->documentSize().height() > box.height - 2 * frameAndMargin;
 }
 
 QString withCrLf(const QString &text)

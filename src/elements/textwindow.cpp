@@ -11,11 +11,7 @@
 #include <QTextDocument>
 
 namespace {
-constexpr double HeadingHeight = 285;  // twips, after every re-layout
-// The published page stands 70 px lower than the canvas. Heading and body both
-// keep it, so the body stays its canvas distance below the heading and does not
-// cover the heading's lower part.
-constexpr int PageTopOffset = 70;
+constexpr double HeadingHeight = 285;    // twips, after every re-layout, unless the font needs more
 constexpr double BodyLeftIndent = 150;  // twips: paragraph indents of the body's text
 constexpr double BodyRightIndent = 250;
 
@@ -64,17 +60,22 @@ PartState TextWindow::Text2() const
     return part;
 }
 
+textmeasure::BodyBox TextWindow::bodyBox() const
+{
+    const QRect body = pixelRectFromTwips(Text2());
+    return {double(body.width()), double(body.height()), BodyLeftIndent / 15.0, BodyRightIndent / 15.0};
+}
+
 void TextWindow::recordBodyScrollBar()
 {
-    const textmeasure::BodyBox box{T_Txt_Weidth / 15.0, T_Txt_Height / 15.0, BodyLeftIndent / 15.0,
-                                   BodyRightIndent / 15.0};
-    m_bodyScrollBar = textmeasure::needsScrollBar(T_Text, Text2Font(), box);
+    m_bodyScrollBar = textmeasure::needsScrollBar(T_Text, Text2Font(), bodyBox());
 }
 
 void TextWindow::T_Resize()
 {
-    m_text1.height = HeadingHeight;
     m_text1Points = T_Lbl_FontSize + 2;
+    // A large heading font gets a box high enough to show it whole.
+    m_text1.height = float(qMax(HeadingHeight, double(fonts::lineHeight(Text1Font())) * 15));
     // The whole body takes one format: the body font and colour.
     m_text2Points = T_Txt_FontSize + 2;
     m_richBody.clear();
@@ -89,33 +90,47 @@ void TextWindow::T_Resize()
         Height = float(T_Txt_Height + m_text1.height + 180);
         m_text2.top = m_text1.top + m_text1.height + 85;
     }
-    m_html = headingPart() + QStringLiteral("\r\n") + bodyPart();
+    const QList<PagePiece> pieces = piecesAt(fragment::pageOrigin(T_PozLeft, T_PozTop));
+    m_html = (NOlebl ? QString() : headingPart(pieces.first())) + QStringLiteral("\r\n") + bodyPart(pieces.last());
     m_text1.charset = m_text2.charset = T_Txt_Charset;
     emit changed();
 }
 
-QString TextWindow::headingPart() const
+QList<PagePiece> TextWindow::piecesAt(QPoint origin) const
 {
-    if (NOlebl)
-        return QString();
-    using namespace fragment;
-    const FontStyle font{T_Lbl_FontSize, T_Lbl_H_ForeColor, T_Lbl_H_BackColor,
-                         T_Lbl_FontName, T_Lbl_FontBold,    T_Lbl_FontItalic};
-    return readonlyInput(T_Lbl_txt,
-                         centredBoxStyle(integer(pagePx(m_text1.width)), integer(pagePx(T_PozTop) + PageTopOffset),
-                                         integer(pagePx(T_PozLeft)), font));
+    QList<PagePiece> pieces;
+    if (!NOlebl)
+        pieces.append({PagePiece::Heading, pixelRectFromTwips(m_text1).translated(origin),
+                       fonts::pixelSize(m_text1Points), false});
+    pieces.append({PagePiece::Body, pixelRectFromTwips(Text2()).translated(origin), fonts::pixelSize(m_text2Points),
+                   m_bodyScrollBar});
+    return pieces;
 }
 
-QString TextWindow::bodyPart() const
+QString TextWindow::headingPart(const PagePiece &heading) const
 {
     using namespace fragment;
-    return QStringLiteral("<textarea readonly style=\"position: absolute; width:") + integer(pagePx(T_Txt_Weidth))
-           + QStringLiteral("px; height:") + integer(pagePx(T_Txt_Height)) + QStringLiteral("px; top: ")
-           + integer(pagePx(m_text2.top + T_PozTop) + PageTopOffset) + QStringLiteral("px; left:")
-           + integer(pagePx(m_text2.left + T_PozLeft) - 2) + QStringLiteral("px; padding-left:15px; background:")
-           + T_TxtH_BackColor + QStringLiteral("; ") + readonlyAreaFrame()
-           + scrollbarColors(T_TxtH_BackColor, m_bodyScrollBar) + QLatin1Char(';') + fontSize(T_Txt_FontSize)
-           + QStringLiteral("; color: ") + T_TxtH_ForeColor + QStringLiteral("; font-family:") + T_Txt_FontName
+    const FontStyle font{m_text1Points, T_Lbl_H_ForeColor, T_Lbl_H_BackColor, T_Lbl_FontName, T_Lbl_FontBold,
+                         T_Lbl_FontItalic};
+    const QRect &r = heading.box;
+    return readonlyInput(T_Lbl_txt, centredBoxStyle(integer(r.width()), integer(r.top()), integer(r.left()),
+                                                    r.height(), font));
+}
+
+QString TextWindow::bodyPart(const PagePiece &body) const
+{
+    using namespace fragment;
+    const QRect &r = body.box;
+    const textmeasure::BodyBox box = bodyBox();
+    return QStringLiteral("<textarea readonly style=\"position: absolute; width:") + integer(r.width())
+        + QStringLiteral("px; height:") + integer(r.height()) + QStringLiteral("px; top: ") + integer(r.top())
+        + QStringLiteral("px; left:") + integer(r.left()) + QStringLiteral("px; ")
+        + bodyLayout(box.insetLeft(), box.insetRight(), box.insetTopBottom(), textmeasure::lineHeight(Text2Font()),
+                     m_bodyScrollBar)
+        + QStringLiteral("background:") + T_TxtH_BackColor + QStringLiteral("; ") + readonlyAreaFrame()
+        + scrollbarColors(T_TxtH_BackColor, m_bodyScrollBar) + QStringLiteral(";")
+        + fontSize(m_text2Points) + QStringLiteral("; color: ") + T_TxtH_ForeColor
+        + QStringLiteral("; font-family:") + fonts::cssFamily(T_Txt_FontName)
            + styleSuffix(T_Txt_FontBold, T_Txt_FontItalic) + QStringLiteral("\" >\r\n") + textareaBody(T_Text)
            + QStringLiteral("</textarea > ");
 }

@@ -3,6 +3,8 @@
 #include "app/platformcolor.h"
 #include "elements/elementbase.h"
 #include "elements/elementtexts.h"
+#include "elements/pagepiece.h"
+#include "elements/textmeasure.h"
 
 #include <QFont>
 
@@ -85,10 +87,17 @@ public:
     // re-layout or re-colouring; empty when the body is plain.
     const QString &richBody() const { return m_richBody; }
 
+    // The heading (unless the window has none) and the body as they stand on the
+    // page when the element's top-left corner is at page pixel `origin`.
+    QList<PagePiece> piecesAt(QPoint origin) const;
+
+    // The body box as the canvas shows it: size, indents of its text.
+    textmeasure::BodyBox bodyBox() const;
+
 private:
     void recordBodyScrollBar();
-    QString headingPart() const;
-    QString bodyPart() const;
+    QString headingPart(const PagePiece &heading) const;
+    QString bodyPart(const PagePiece &body) const;
 
     PartState m_text1{45, 30, 3300, 315};
     PartState m_text2{35, 360, 0, 0};  // width and height are T_Txt_Weidth and T_Txt_Height

@@ -181,17 +181,24 @@ QString headText(const QString &title, const std::array<QString, 6> &keywords)
         .join(QLatin1String("\r\n"));
 }
 
-QString bodyText(PageDocument &page)
+QList<ElementRef> publishingOrder(const PageDocument &page)
 {
-    QString body = QLatin1String(htmltexts::BodyOpen) + page.PageColorName + u'>';
+    QList<ElementRef> order;
     const QList<ElementRef> visible = page.visibleElements();
     for (int pass = 0; pass < PassCount; ++pass) {
         for (const ElementRef &ref : visible) {
-            if (!inPass(pass, ref.kind))
-                continue;
-            page.visit(ref, [&](auto &e) { appendElement(page, ref, e, publishing(e), body); });
+            if (inPass(pass, ref.kind))
+                order.append(ref);
         }
     }
+    return order;
+}
+
+QString bodyText(PageDocument &page)
+{
+    QString body = QLatin1String(htmltexts::BodyOpen) + page.PageColorName + u'>';
+    for (const ElementRef &ref : publishingOrder(page))
+            page.visit(ref, [&](auto &e) { appendElement(page, ref, e, publishing(e), body); });
     return body;
 }
 

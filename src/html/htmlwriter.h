@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <array>
 
 class PageDocument;
+struct ElementRef;
 
 // The page's HTML file in the web folder: a head, a body written in the browser
 // by a small script from character codes, the guestbook form when the page
@@ -22,6 +24,11 @@ QString keywordText(const std::array<QString, 6> &keywords);
 // The seven head lines, joined by CR LF. Title and keywords stand as typed,
 // with &, <, > and " escaped so that they stay text.
 QString headText(const QString &title, const std::array<QString, 6> &keywords);
+
+// The visible elements in the order their fragments are written: four passes
+// over the control order, pictures; pictures with text and text windows;
+// banners; text lines. The browser stacks them in this order.
+QList<ElementRef> publishingOrder(const PageDocument &page);
 
 // "<BODY bgcolor=" colour ">" and the fragment of every visible element, in
 // four passes over the control order: pictures; pictures with text and text

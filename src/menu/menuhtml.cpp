@@ -2,30 +2,65 @@
 
 #include "app/platformcolor.h"
 #include "app/textfile.h"
+#include "app/twips.h"
+#include "elements/fonts.h"
 #include "elements/fragmenttext.h"
 #include "menu/menumodel.h"
 #include "menu/menutexts.h"
 #include "menu/textforms.h"
 
 #include <QDir>
+#include <QFontMetrics>
 
 using namespace Qt::StringLiterals;
 
+int menuPx(double twips) { return textforms::roundHalfEven(twips) / 15; }
+
+int menuItemPx(float frame, float item) { return menuPx(double(textforms::roundHalfEven(frame)) + item); }
+
+QSize linkTextSize(const TextLink &link)
+{
+    const QFont font = fonts::layoutFont(link.FontName, link.FontSize, link.FontBold, link.FontItalic);
+    const QStringList lines = link.Caption.split(QStringLiteral("\r\n"));
+    int width = 0;
+    for (const QString &line : lines)
+        width = qMax(width, QFontMetrics(font).horizontalAdvance(line));
+    return {width, int(lines.size()) * fonts::lineHeight(font)};
+}
+
+QList<PagePiece> menuPieces(const MenuModel &menu, float frameLeft, float frameTop)
+{
+    const int top = fragment::PageTopOffset;
+    QList<PagePiece> pieces{{PagePiece::Frame,
+                             QRect(menuPx(frameLeft), menuPx(frameTop) + top, menuPx(menu.Frame1.Width),
+                                   menuPx(menu.Frame1.Height)),
+                             0, false}};
+    QList<PagePiece> links;
+    for (const MenuControl &control : menu.controlOrder()) {
+        const int n = control.index;
+        if (control.kind == MenuControl::Button) {
+            const ButtonLink &b = menu.BtnLinks[n];
+            if (b.Visible)
+                pieces.append({PagePiece::Button,
+                               QRect(menuItemPx(frameLeft, b.Left), menuItemPx(frameTop, b.Top) + top,
+                                     twips::toPx(qRound(b.Width)), twips::toPx(qRound(b.Height))),
+                               0, false});
+        } else {
+            const TextLink &l = menu.LbLinks[n];
+            if (l.Visible)
+                links.append({PagePiece::Link,
+                              QRect(QPoint(menuItemPx(frameLeft, l.Left), menuItemPx(frameTop, l.Top) + top),
+                                    linkTextSize(l)),
+                              fonts::pixelSize(l.FontSize), false});
+        }
+    }
+    return pieces + links;  // buttons first, then links, as the markup lists them
+}
+
 namespace {
 
-// Page pixels of a twips value: whole twips first (halves to even), then the
-// remainder of the division by 15 dropped.
-int px(double twips)
-{
-    return textforms::roundHalfEven(twips) / 15;
-}
-
-// An item's place on the page: the frame value made whole, the item's value
-// added, the sum rounded before the division.
-int itemPx(float frame, float item)
-{
-    return px(double(textforms::roundHalfEven(frame)) + item);
-}
+int px(double twips) { return menuPx(twips); }
+int itemPx(float frame, float item) { return menuItemPx(frame, item); }
 
 // The menu's markup with the parts that are the same on every page prepared
 // once; only the frame's place and colour differ from page to page.
@@ -50,12 +85,14 @@ public:
                 const TextLink &l = menu.LbLinks[n];
                 if (!l.Visible)
                     continue;
-                // The link's font is kept in points, two more than its size number.
-                const int sizeNumber = textforms::roundHalfEven(double(l.FontSize) - 2);
-                links.append({htmlBytes(u"<a href=\""_s + file + u"\" style=\" position: absolute; top:"_s), l.Top,
-                              l.Left,
-                              htmlBytes(u"px; "_s + fragment::fontSize(sizeNumber) + u"; color: "_s
-                                        + platformcolor::toHtmlHex(l.ForeColor) + u"; font-family:"_s + l.FontName
+                // The link's text at the size and line distance the canvas draws it.
+                const QFont font = fonts::layoutFont(l.FontName, l.FontSize, l.FontBold, l.FontItalic);
+                links.append({htmlBytes(u"<a href=\""_s + file + u"\" style=\" position: absolute; top:"_s),
+                              l.Top, l.Left,
+                              htmlBytes(u"px; "_s + fragment::fontSize(l.FontSize) + u"; line-height: "_s
+                                        + QString::number(fonts::lineHeight(font)) + u"px; color: "_s
+                                        + platformcolor::toHtmlHex(l.ForeColor) + u"; font-family:"_s
+                                        + fonts::cssFamily(l.FontName)
                                         + fragment::styleSuffix(l.FontBold, l.FontItalic) + u" \">"_s
                                         + menu.lists.MenuLinkHtml.value(n) + u" </a>"_s)});
             }

@@ -1,13 +1,31 @@
 #pragma once
 
 #include "app/sitepaths.h"
+#include "elements/pagepiece.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QSize>
 #include <QString>
 
 #include <optional>
 
 class MenuModel;
+struct TextLink;
+
+// Page pixels of a menu value in twips: made whole (halves to even), then the
+// remainder of the division by 15 dropped. The canvas places the frame so too.
+int menuPx(double twips);
+// Page pixels of an item's place: the frame value made whole, the item's value
+// inside the frame added, the sum made whole before the division. The canvas
+// places the item at the same page pixel.
+int menuItemPx(float frame, float item);
+// The size of a text link's lines as the canvas draws them.
+QSize linkTextSize(const TextLink &link);
+// The frame, the visible picture buttons and the visible text links of the
+// menu on a page whose frame stands at (frameLeft, frameTop) twips, in page
+// pixels, in the order the markup writes them.
+QList<PagePiece> menuPieces(const MenuModel &menu, float frameLeft, float frameTop);
 
 // Where one page's menu frame stands and how it is coloured, as its page file
 // says (header line 2 and the "Menu" record).

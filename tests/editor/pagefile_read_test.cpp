@@ -177,7 +177,7 @@ TEST(PageFileRead, EveryLineLandsInItsProperty)
     EXPECT_EQ(f.F_PozLeft, 700);
     EXPECT_EQ(f.F_Lbl_FntI, 4);
     EXPECT_EQ(f.F_Txt_FntI, 6);
-    EXPECT_EQ(f.F_Text, "Первая\r\nВторая\r\n");
+    EXPECT_EQ(f.F_Text, "Первая\r\nВторая");
 
     const TextWindow &t = *doc.TxtBoxes.at(4);
     EXPECT_FLOAT_EQ(t.Left, 7320.5f);
@@ -209,7 +209,7 @@ TEST(PageFileRead, EveryLineLandsInItsProperty)
     EXPECT_EQ(t.T_PozTop, 1200);
     EXPECT_EQ(t.T_Lbl_FnI, 2);
     EXPECT_EQ(t.T_Txt_FnI, 5);
-    EXPECT_EQ(t.T_Text, "Строка\r\n");
+    EXPECT_EQ(t.T_Text, "Строка");
 
     const TextLine &l = *doc.Lenta.at(5);
     EXPECT_EQ(l.L_Text, "Бегущая строка");

@@ -102,10 +102,10 @@ TEST(PageFileSave, TextBlockLines)
         QString reread;
     };
     const QList<Case> cases{
-        {"A\r\nB", {"A", "B", ""}, "A\r\nB\r\n"},
-        {"A\r\nB\r\n", {"A", "B", ""}, "A\r\nB\r\n"},  // the one trailing CR LF goes
-        {"A\r\n\r\n", {"A", "", ""}, "A\r\n\r\n"},
-        {"", {"", ""}, "\r\n"},
+        {"A\r\nB", {"A", "B", ""}, "A\r\nB"},
+        {"A\r\nB\r\n", {"A", "B", ""}, "A\r\nB"},  // the one trailing CR LF goes
+        {"A\r\n\r\n", {"A", "", ""}, "A\r\n"},
+        {"", {"", ""}, ""},
     };
     for (const Case &c : cases) {
         TestSite site;

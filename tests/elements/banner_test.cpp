@@ -28,9 +28,10 @@ TEST(Banner, CaptionAndPictureStandWhereTheCanvasHadThem)
     EXPECT_EQ(b.banner.Text1().top, 71);
     EXPECT_EQ(b.banner.B_HTML(),
               " <input type=\"text\" value=\"Текст   \" readonly Style = \"position: absolute; width:200px; "
-              "top: 241px; left:210px; text-align: center; border: none; font-size: 100%; color: Black ; "
-              "background:window; font-family:MS Sans Serif\" > \r\n"
-              "<img src=\"Bnn1.1\" border=\"0\" style=\"position: absolute; top: 175px; left:208px \" > ");
+              "top: 241px; left:210px; text-align: center; border: none; height:21px; padding: 0 2px; "
+              "box-sizing: border-box; font-size: 12pt; color: Black ; background:window; "
+              "font-family:MS Sans Serif, DejaVu Sans, sans-serif\" > \r\n"
+              "<img src=\"Bnn1.1\" border=\"0\" style=\"position: absolute; top: 174px; left:208px \" > ");
 }
 
 TEST(Banner, LinkBannerLeadsThereFromCaptionAndPicture)
@@ -41,12 +42,12 @@ TEST(Banner, LinkBannerLeadsThereFromCaptionAndPicture)
     b.banner.B_Text = "Buy \"now\"";
     b.banner.B_Txt_FontBold = true;
     b.banner.B_Resize();
-    EXPECT_EQ(
-        b.banner.B_HTML(),
-        "<A HREF=\"http://shop.ru/?a=1&amp;b=&quot;&gt;&lt;x&gt;\" Style = \"position: absolute;top: 241px; left:210px; font-size: 100%; "
-        "color: Black; background:window; font-family:MS Sans Serif; font-weight: bold \">Buy ''now''</A>\r\n"
-        "<A HREF=\"http://shop.ru/?a=1&amp;b=&quot;&gt;&lt;x&gt;\"> <img src=\"Bnn1.1\" border=\"0\" style=\"position: absolute; "
-        "top: 175px; left:208px \" > </A>");
+    EXPECT_EQ(b.banner.B_HTML(),
+              "<A HREF=\"http://shop.ru/?a=1&amp;b=&quot;&gt;&lt;x&gt;\" Style = \"position: absolute;top: 241px; left:210px; width:200px; "
+              "height:21px; line-height:21px; text-align: center; font-size: 12pt; color: Black; background:window; "
+              "font-family:MS Sans Serif, DejaVu Sans, sans-serif; font-weight: bold \">Buy ''now''</A>\r\n"
+              "<A HREF=\"http://shop.ru/?a=1&amp;b=&quot;&gt;&lt;x&gt;\"> <img src=\"Bnn1.1\" border=\"0\" style=\"position: absolute; "
+              "top: 174px; left:208px \" > </A>");
     EXPECT_TRUE(b.banner.Text1Font().underline());
 }
 
@@ -89,7 +90,7 @@ TEST(Banner, EmptiedCaptionAsksAndTheAnswerDecides)
     EXPECT_TRUE(b.banner.NOlebl);
     EXPECT_FALSE(b.banner.Text1().visible);
     EXPECT_EQ(b.banner.B_HTML(),
-              "<img src=\"Bnn1.1\" border=\"0\" style=\"position: absolute; top: 175px; left:208px \" > ");
+              "<img src=\"Bnn1.1\" border=\"0\" style=\"position: absolute; top: 174px; left:208px \" > ");
     EXPECT_EQ(b.banner.Width, 200 * 15 + 75);
     EXPECT_EQ(b.banner.Height, 61 * 15 + 75);
     EXPECT_FALSE(b.banner.setCaptionText(""));

@@ -31,8 +31,12 @@ TEST(FragmentNumbers, DecimalIsShortestWithoutPointForWholeValues)
     EXPECT_EQ(fragment::decimal(-0.0), "0");
     EXPECT_EQ(fragment::decimal(12.5), "12.5");
     EXPECT_EQ(fragment::decimal(1234567), "1234567");
-    EXPECT_EQ(fragment::fontSize(8), "font-size: 80%");
-    EXPECT_EQ(fragment::fontSize(40), "font-size: 400%");
+    // Sizes are written in points as the canvas draws them: the pixel size of
+    // the points at 96 dpi, in points again (8 pt is drawn 11 px high).
+    EXPECT_EQ(fragment::fontSize(8), "font-size: 8.25pt");
+    EXPECT_EQ(fragment::fontSize(11), "font-size: 11.25pt");
+    EXPECT_EQ(fragment::fontSize(9.75), "font-size: 9.75pt");
+    EXPECT_EQ(fragment::fontSize(40), "font-size: 39.75pt");
 }
 
 TEST(FragmentText, StyleSuffixOfTheFourFontStyles)

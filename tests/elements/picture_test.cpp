@@ -50,7 +50,8 @@ TEST(Picture, CanvasBitmapHasAtMost255Colours)
     EXPECT_GT(bitmap.colorCount(), 16);  // an optimised palette, not a handful of colours
 }
 
-TEST(Picture, FragmentStandsOnePixelBelowTheTextPieces)
+// The picture stands where the canvas shows it, 70 px down like every piece.
+TEST(Picture, FragmentStandsAtTheCanvasPlace)
 {
     PictureFiles files;
     struct Case
@@ -59,9 +60,9 @@ TEST(Picture, FragmentStandsOnePixelBelowTheTextPieces)
         QString expected;
     };
     const Case cases[] = {
-        {0, 0, "<img src=\"Pic1.1\" border=\"0\" style=\"position: absolute; top: 71px; left:0px \" > "},
-        {1500, 3000, "<img src=\"Pic1.1\" border=\"0\" style=\"position: absolute; top: 171px; left:200px \" > "},
-        {29, 44, "<img src=\"Pic1.1\" border=\"0\" style=\"position: absolute; top: 72px; left:2px \" > "},
+        {0, 0, "<img src=\"Pic1.1\" border=\"0\" style=\"position: absolute; top: 70px; left:0px \" > "},
+        {1500, 3000, "<img src=\"Pic1.1\" border=\"0\" style=\"position: absolute; top: 170px; left:200px \" > "},
+        {29, 44, "<img src=\"Pic1.1\" border=\"0\" style=\"position: absolute; top: 71px; left:2px \" > "},
     };
     Picture p;
     ASSERT_TRUE(p.choosePicture(files.jpeg("a.jpg", 300, 200)));

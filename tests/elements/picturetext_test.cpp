@@ -43,16 +43,19 @@ TEST(PictureText, TextRightOfThePictureLetterForLetter)
     EXPECT_EQ(e.Height, (21 + 101) * 15 + 170);
     EXPECT_TRUE(e.F_Text.isEmpty());  // the hint went when the picture came
     EXPECT_TRUE(e.Text2().enabled);
-    EXPECT_EQ(
-        e.F_HTML(),
+    // Heading, picture and text block stand at their canvas boxes, 70 px down;
+    // the text area is the canvas box with its frame and margin as padding.
+    EXPECT_EQ(e.F_HTML(),
         "<input type=\"text\" value=\"Заголовок картинки\" readonly Style = \"position: absolute; width:206px; "
-        "top: 70px; left:2px; text-align: center; border: none; font-size: 90%; color: Black ; "
-        "background:window; font-family:MS Sans Serif\" > \r\n"
-        "<img src=\"Fot1.1\" border=\"0\" style=\"position: absolute; top: 91px; left:4px \" > \r\n"
-        "<textarea readonly style=\"position: absolute; width:66px; height:97px; top: 91px; left: 161px; "
-        "background:window; border: none; resize: none; scrollbar-base-color: white; scrollbar-highlight-color:white;"
-        "scrollbar-shadow-color:white ; scrollbar-darkshadow-color: white; font-size: 80%; color: Black; "
-        "font-family:MS Sans Serif\" >\r\n</textarea > ");
+              "top: 72px; left:2px; text-align: center; border: none; height:21px; padding: 0 2px; "
+              "box-sizing: border-box; font-size: 11.25pt; color: Black ; background:window; "
+              "font-family:MS Sans Serif, DejaVu Sans, sans-serif\" > \r\n"
+              "<img src=\"Fot1.1\" border=\"0\" style=\"position: absolute; top: 101px; left:4px \" > \r\n"
+              "<textarea readonly style=\"position: absolute; width:50px; height:101px; top: 101px; left: 161px; "
+              "box-sizing: border-box; padding: 2px 2px 2px 2px; line-height: 13px; overflow-y: auto; "
+              "background:window; border: none; resize: none; scrollbar-base-color: white; "
+              "scrollbar-highlight-color:white;scrollbar-shadow-color:white ; scrollbar-darkshadow-color: white; "
+              "font-size: 8.25pt; color: Black; font-family:MS Sans Serif, DejaVu Sans, sans-serif\" >\r\n</textarea > ");
 }
 
 TEST(PictureText, TextBelowThePicture)
@@ -65,10 +68,10 @@ TEST(PictureText, TextBelowThePicture)
     EXPECT_EQ(e.Text2().top, 21 + 11 + 101 + 6);
     EXPECT_EQ(e.Width, 152 * 15 + 75);
     EXPECT_EQ(e.Height, (50 + 101 + 21) * 15 + 300);
-    EXPECT_TRUE(f.part(0).contains("position: absolute; width:147px; top: 70px; left:2px;"));
-    EXPECT_TRUE(f.part(1).contains("top: 92px; left:4px "));
-    EXPECT_TRUE(f.part(2).startsWith("<textarea readonly style=\"position: absolute; width:163px; height:50px; "
-                                     "top: 199px; left: 4px;"));
+    EXPECT_TRUE(f.part(0).contains("position: absolute; width:152px; top: 72px; left:2px;"));
+    EXPECT_TRUE(f.part(1).contains("top: 102px; left:4px "));
+    EXPECT_TRUE(f.part(2).startsWith("<textarea readonly style=\"position: absolute; width:152px; height:50px; "
+                                     "top: 209px; left: 4px;"));
 }
 
 TEST(PictureText, PlaceOnThePage)
@@ -77,9 +80,9 @@ TEST(PictureText, PlaceOnThePage)
     f.element.F_PozTop = 1500;
     f.element.F_PozLeft = 3000;
     f.element.F_Resize();
-    EXPECT_TRUE(f.part(0).contains("top: 170px; left:202px;"));
-    EXPECT_TRUE(f.part(1).contains("top: 191px; left:204px "));
-    EXPECT_TRUE(f.part(2).contains("top: 191px; left: 361px;"));
+    EXPECT_TRUE(f.part(0).contains("top: 172px; left:202px;"));
+    EXPECT_TRUE(f.part(1).contains("top: 201px; left:204px "));
+    EXPECT_TRUE(f.part(2).contains("top: 201px; left: 361px;"));
 }
 
 TEST(PictureText, TypingUntilAScrollBarIsNeededWidensTheTextBlockAndDeletingUndoesIt)
@@ -112,7 +115,9 @@ TEST(PictureText, ABodyThatNeedsAScrollBarIsPublishedWithIt)
     EXPECT_EQ(e.Text2().width, 66);
     EXPECT_EQ(e.Text1().width, 66 + 152 - 11);  // the heading still spans text block and picture
     EXPECT_EQ(e.Width, (66 + 152) * 15 + 120);
-    EXPECT_TRUE(f.part(2).contains("width:82px; height:97px;"));
+    // The text area is the widened canvas box, its scroll bar always shown.
+    EXPECT_TRUE(f.part(2).contains("width:66px; height:101px;"));
+    EXPECT_TRUE(f.part(2).contains("overflow-y: scroll;"));
 }
 
 TEST(PictureText, HeadingQuotesAndBodyCharacters)
@@ -126,8 +131,8 @@ TEST(PictureText, HeadingQuotesAndBodyCharacters)
     e.setBodyText("x < y && \"z\"\n</textarea>");
     e.F_Resize();
     EXPECT_TRUE(f.part(0).startsWith("<input type=\"text\" value=\"A ''fine'' view\" readonly"));
-    EXPECT_TRUE(f.part(0).endsWith("font-family:MS Sans Serif; font-weight: bold \" > "));
-    EXPECT_TRUE(e.F_HTML().endsWith("font-family:Verdana; font-style: italic \" >\r\n"
+    EXPECT_TRUE(f.part(0).endsWith("font-family:MS Sans Serif, DejaVu Sans, sans-serif; font-weight: bold \" > "));
+    EXPECT_TRUE(e.F_HTML().endsWith("font-family:Verdana, DejaVu Sans, sans-serif; font-style: italic \" >\r\n"
                                     "x &lt; y &amp;&amp; \"z\"\r\n&lt;/textarea&gt;</textarea > "));
 }
 

@@ -23,7 +23,7 @@ TEST(TextLine, SizeEightMeasuresAtTenPointsAndShowsNine)
     lineAt(line, 0, 0, "Hello");
     EXPECT_EQ(line.LabelFont().pixelSize(), fonts::pixelSize(10));
     EXPECT_EQ(line.Text0Font().pixelSize(), fonts::pixelSize(9));
-    EXPECT_TRUE(line.L_HTML().contains("font-size: 80%; color: "));
+    EXPECT_TRUE(line.L_HTML().contains("font-size: 9pt; color: "));  // as the box shows it: 9 pt, 12 px
 
     struct Case
     {
@@ -73,8 +73,8 @@ TEST(TextLine, EmptyLineShowsTheHintBesideA29PixelBox)
     EXPECT_EQ(line.Width, (hint + 29) * 15);
     EXPECT_EQ(line.L_HTML(),
               QString(" <input type=\"text\" value=\"\" readonly Style = \"position: absolute; width:29px; top: 70px; "
-                      "left:%1px; text-align: center; border: none; font-size: 80%; color: Black ; background:window; "
-                      "font-family:MS Sans Serif\" > ")
+                      "left:%1px; text-align: center; border: none; height:15px; padding: 0 2px; box-sizing: border-box; "
+                      "font-size: 9pt; color: Black ; background:window; font-family:MS Sans Serif, DejaVu Sans, sans-serif\" > ")
                   .arg(hint + 6));
 }
 
@@ -92,22 +92,23 @@ TEST(TextLine, TheThreeVariantsLetterForLetter)
     const Case cases[] = {
         {false, false,
          " <input type=\"text\" value=\"Say ''hi''\" readonly Style = \"position: absolute; width:" + w
-             + "px; top: 70px; left:0px; text-align: center; border: none; font-size: 80%; color: Black ; "
-               "background:window; font-family:MS Sans Serif\" > "},
+             + "px; top: 70px; left:0px; text-align: center; border: none; height:15px; padding: 0 2px; "
+               "box-sizing: border-box; font-size: 9pt; color: Black ; background:window; "
+               "font-family:MS Sans Serif, DejaVu Sans, sans-serif\" > "},
         {true, false,
          // The quote of the address is an entity: it cannot end the attribute.
          "<A HREF=\"http://x.ru/?q=&quot;1&quot;\" Style = \"position: absolute;width:" + w
-             + "px; top: 70px; left:0px; font-size: 80%; color: Black; background:window; "
-               "font-family:MS Sans Serif\">Say ''hi''</A>"},
+             + "px; top: 70px; left:0px; height:15px; line-height:15px; text-align: center; font-size: 9pt; "
+               "color: Black; background:window; font-family:MS Sans Serif, DejaVu Sans, sans-serif\">Say ''hi''</A>"},
         {false, true,
          " <marquee readonly Style = \"position: absolute; width:300px; top: 70px; left:0px; text-align: center; "
-         "border: none; font-size: 80%; color: Black ; background:window; font-family:MS Sans Serif\" > "
-         "Say ''hi''</marquee>"},
+         "border: none; height:15px; padding: 0 2px; box-sizing: border-box; font-size: 9pt; color: Black ; "
+         "background:window; font-family:MS Sans Serif, DejaVu Sans, sans-serif\" > Say ''hi''</marquee>"},
         // A running link is published as a running line without link.
         {true, true,
          " <marquee readonly Style = \"position: absolute; width:300px; top: 70px; left:0px; text-align: center; "
-         "border: none; font-size: 80%; color: Black ; background:window; font-family:MS Sans Serif\" > "
-         "Say ''hi''</marquee>"},
+         "border: none; height:15px; padding: 0 2px; box-sizing: border-box; font-size: 9pt; color: Black ; "
+         "background:window; font-family:MS Sans Serif, DejaVu Sans, sans-serif\" > Say ''hi''</marquee>"},
     };
     for (const Case &c : cases) {
         TextLine line;
@@ -130,14 +131,15 @@ TEST(TextLine, PlacesOnThePageAndStyles)
     line.L_H_BackColor = "Yellow";
     lineAt(line, 1500, 3007, "x");
     EXPECT_TRUE(line.L_HTML().contains("top: 170px; left:200px;")) << line.L_HTML().toStdString();
-    EXPECT_TRUE(line.L_HTML().endsWith("color: #00FF00 ; background:Yellow; font-family:Arial; "
+    EXPECT_TRUE(line.L_HTML().endsWith("color: #00FF00 ; background:Yellow; font-family:Arial, Liberation Sans, sans-serif; "
                                        "font-weight: bold; font-style: italic \" > "));
-    // The link ignores where the box stands inside the element; it only knows the element's place.
+    // The link stands where its box stands inside the element, as the canvas shows it.
     line.L_Txt_FontU = true;
     line.setLineText("");
     EXPECT_GT(line.Text0().left, 0);
-    EXPECT_TRUE(
-        line.L_HTML().contains("px; top: 170px; left:200px; font-size: 80%; color: #00FF00; background:Yellow;"));
+    EXPECT_TRUE(line.L_HTML().contains(QString("px; top: 170px; left:%1px; height:").arg(200 + int(line.Text0().left))))
+        << line.L_HTML().toStdString();
+    EXPECT_TRUE(line.L_HTML().contains("font-size: 9pt; color: #00FF00; background:Yellow;"));
 }
 
 TEST(TextLine, RunningLineKeepsItsWidthWhateverItsText)

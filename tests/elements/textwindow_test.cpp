@@ -1,4 +1,5 @@
 #include "elements/elementtexts.h"
+#include "elements/fonts.h"
 #include "elements/textwindow.h"
 #include "printers.h"
 
@@ -34,14 +35,19 @@ TEST(TextWindow, DefaultWindowAtTheCanvasOriginGivesTheWholeFragment)
     atOrigin(w);
     EXPECT_EQ(w.T_HTML(),
               "<input type=\"text\" value=\"Заголовок текстового окна\" readonly Style = \"position: absolute; "
-              "width:221px; top: 70px; left:0px; text-align: center; border: none; font-size: 90%; color: Black ; "
-              "background:window; font-family:Tahoma; font-weight: bold \" > \r\n"
-              "<textarea readonly style=\"position: absolute; width:222px; height:137px; top: 96px; left:0px; "
-              "padding-left:15px; background:window; border: none; resize: none; scrollbar-base-color: window; "
+              "width:221px; top: 72px; left:3px; text-align: center; border: none; height:19px; padding: 0 2px; "
+              "box-sizing: border-box; font-size: 11.25pt; color: Black ; background:window; "
+              "font-family:Tahoma, DejaVu Sans, sans-serif; font-weight: bold \" > \r\n"
+              "<textarea readonly style=\"position: absolute; width:223px; height:137px; top: 97px; left:2px; "
+              "box-sizing: border-box; padding: 2px 18.67px 2px 12px; line-height: 15px; overflow-y: auto; "
+              "background:window; border: none; resize: none; scrollbar-base-color: window; "
               "scrollbar-highlight-color:window;scrollbar-shadow-color:window ; scrollbar-darkshadow-color: "
-              "window;font-size: 80%; color: Black; font-family:MS Sans Serif\" >\r\nBody</textarea > ");
+              "window;font-size: 9.75pt; color: Black; font-family:MS Sans Serif, DejaVu Sans, sans-serif\" >\r\nBody</textarea > ");
 }
 
+// Every piece stands at its canvas pixel, 70 px down: the heading 45 and 30
+// twips inside the element, the body at its own place; widths as the canvas
+// rounds them.
 TEST(TextWindow, PositionsAndSizesFollowTheCanvasPlace)
 {
     struct Case
@@ -50,10 +56,10 @@ TEST(TextWindow, PositionsAndSizesFollowTheCanvasPlace)
         const char *heading, *body;
     };
     const Case cases[] = {
-        {0, 0, 3340, 2055, "width:221px; top: 70px; left:0px;", "width:222px; height:137px; top: 96px; left:0px;"},
-        {1500, 3000, 3340, 2055, "width:221px; top: 170px; left:200px;",
-         "width:222px; height:137px; top: 196px; left:200px;"},
-        {50, 100, 1520, 600, "width:100px; top: 73px; left:6px;", "width:101px; height:40px; top: 100px; left:7px;"},
+        {0, 0, 3340, 2055, "width:221px; top: 72px; left:3px;", "width:223px; height:137px; top: 97px; left:2px;"},
+        {1500, 3000, 3340, 2055, "width:221px; top: 172px; left:203px;",
+         "width:223px; height:137px; top: 197px; left:202px;"},
+        {50, 100, 1520, 600, "width:100px; top: 75px; left:9px;", "width:101px; height:40px; top: 100px; left:8px;"},
     };
     for (const Case &c : cases) {
         TextWindow w;
@@ -84,14 +90,19 @@ TEST(TextWindow, FontsAreWrittenUnderTheNamesTheWindowHolds)
     w.T_Lbl_H_ForeColor = "#FF0000";
     w.T_TxtH_ForeColor = "Navy";
     w.T_Resize();
+    // Both at the size the canvas draws them, two points above the size number
+    // (16 pt is drawn 21 px high: 15.75 pt), each font with its kind of face.
     EXPECT_TRUE(headingOf(w).endsWith(
-        "font-size: 140%; color: #FF0000 ; background:window; font-family:Impact; font-weight: bold; "
+        "font-size: 15.75pt; color: #FF0000 ; background:window; font-family:Impact, DejaVu Sans, sans-serif; font-weight: bold; "
         "font-style: italic \" > "));
-    EXPECT_TRUE(
-        bodyOf(w).contains(";font-size: 120%; color: Navy; font-family:Comic Sans MS; font-style: italic \" >\r\n"));
-    // The canvas shows both two points larger than the size number.
+    EXPECT_TRUE(bodyOf(w).contains(
+        ";font-size: 14.25pt; color: Navy; font-family:Comic Sans MS, DejaVu Sans, cursive; font-style: italic \" >\r\n"));
     EXPECT_EQ(w.Text1Font().pixelSize(), 21);  // 16 pt
     EXPECT_EQ(w.Text2Font().pixelSize(), 19);  // 14 pt
+    // The heading box is as high as its font's line, so the heading shows whole
+    // on the canvas as in the browser.
+    EXPECT_GE(w.Text1().height, fonts::lineHeight(w.Text1Font()) * 15);
+    EXPECT_TRUE(headingOf(w).contains(QString("height:%1px;").arg(fonts::lineHeight(w.Text1Font()))));
 }
 
 TEST(TextWindow, HeadingQuotesBecomeApostrophesAndTheBodyIsEscaped)

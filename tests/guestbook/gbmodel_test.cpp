@@ -198,7 +198,11 @@ TEST(GuestbookForm, ShapeFieldsAndColours)
     EXPECT_TRUE(form.contains("<textarea name=a38 cols=28 rows=5"));
     EXPECT_TRUE(form.contains("<input type=submit name=a70 value=\"Отправить\""));
     EXPECT_TRUE(form.contains("*&nbsp;обязательные поля"));
-    EXPECT_EQ(form.count("width=620"), 2);
+    // The outer table is GbWidh wide with its border; the inner one fills it.
+    EXPECT_EQ(form.count("width=620"), 1);
+    EXPECT_TRUE(form.contains("<table border=0 cellpadding=2 cellspacing=0 width=\"100%\">"));
+    // Fonts are named with the face the canvas draws and their kind.
+    EXPECT_TRUE(form.contains("face=\"verdana, DejaVu Sans, sans-serif\""));
 }
 
 TEST(GuestbookConfig, LinesAndTitleFromThePreview)

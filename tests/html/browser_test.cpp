@@ -2,6 +2,7 @@
 // the body script, and every absolutely placed box stands where its markup
 // puts it.
 
+#include "elements/fonts.h"
 #include "html/sitebuild.h"
 #include "sitekit.h"
 
@@ -110,8 +111,8 @@ TEST(PagesInBrowser, BodyScriptWritesTheElementsAtTheirPlaces)
         // The decoded markup became elements, Cyrillic text included.
         if (number == 1) {
             // The picture dropped at 6600, 3600 twips: 440 px across, 240 px
-            // down plus the page's 70 and the picture's own 1.
-            EXPECT_TRUE(shown.contains(Box{"IMG", 440, 311}));
+            // down plus the page's 70, where the canvas shows it.
+            EXPECT_TRUE(shown.contains(Box{"IMG", 440, 310}));
             EXPECT_TRUE(dom.contains("value=\"Добро пожаловать\""));
             EXPECT_TRUE(dom.contains("Мы продаём &lt;всё&gt; &amp;"));
             EXPECT_TRUE(dom.contains("Наш прайс</a>", Qt::CaseInsensitive));
@@ -200,17 +201,31 @@ TEST(PagesInBrowser, EveryTextShowsAtItsChosenSize)
     for (const QString &entry : entries.mid(1))
         shown.insert(entry.section('=', 0, 0), entry.section('=', 1).toDouble());
 
-    // A size number N shows at N * 10 percent of the page's font size.
-    for (const QString kind : {"line", "link", "run", "head", "body", "fhead", "fbody", "ban"}) {
+    // A text shows at the pixel size the canvas draws it: headings, captions and
+    // text window bodies two points above their size number, text lines at
+    // N + N/6 points, picture-with-text bodies and menu links at their points.
+    struct Kind
+    {
+        const char *name;
+        int morePoints;
+    };
+    for (const Kind kind : {Kind{"head", 2}, Kind{"body", 2}, Kind{"fhead", 2}, Kind{"fbody", 0}, Kind{"ban", 2}}) {
+        for (const int size : {8, 20}) {
+            const QString name = kind.name + QString::number(size);
+            ASSERT_TRUE(shown.contains(name)) << name.toStdString();
+            EXPECT_DOUBLE_EQ(shown[name], fonts::pixelSize(size + kind.morePoints)) << name.toStdString();
+        }
+    }
+    for (const QString kind : {"line", "link", "run"}) {
         for (const int size : {8, 20}) {
             const QString name = kind + QString::number(size);
             ASSERT_TRUE(shown.contains(name)) << name.toStdString();
-            EXPECT_DOUBLE_EQ(shown[name], bodySize * size / 10) << name.toStdString();
+            EXPECT_DOUBLE_EQ(shown[name], fonts::pixelSize(size + size / 6)) << name.toStdString();
         }
-        EXPECT_NE(shown[kind + "8"], shown[kind + "20"]) << kind.toStdString();
     }
-    EXPECT_DOUBLE_EQ(shown["home"], bodySize * 8 / 10);
-    EXPECT_DOUBLE_EQ(shown["news"], bodySize * 20 / 10);
+    EXPECT_DOUBLE_EQ(shown["home"], fonts::pixelSize(10));
+    EXPECT_DOUBLE_EQ(shown["news"], fonts::pixelSize(22));
+    EXPECT_GT(bodySize, 0);
 }
 
 // Looking at the pages as a user does: screenshots for a person to check.

@@ -5,6 +5,10 @@
 #include "sitekit.h"
 
 #include <QBuffer>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -284,11 +288,44 @@ TEST(SiteTool, PagesHelpAndWrongArguments)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.contains("velorin-site [--root ПАПКА] КОМАНДА"));
 
-    for (const QStringList &wrong : {QStringList{}, QStringList{"publish"}, QStringList{"build", "--root"}}) {
+    for (const QStringList &wrong :
+         {QStringList{}, QStringList{"publish"}, QStringList{"build", "--root"}, QStringList{"render"},
+          QStringList{"render", "1"}, QStringList{"render", "0", "x.png"}, QStringList{"render", "a", "x.png"},
+          QStringList{"render", "1", "x.png", "--boxes"}, QStringList{"build", "--boxes", "b.json"}}) {
         run = runSiteTool(wrong);
         EXPECT_EQ(run.exitCode, 2) << wrong.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains("Использование:"));
     }
+}
+
+// render draws a page of the site; a page without its page file is named, and
+// nothing is written.
+TEST(SiteTool, RenderDrawsAPageAndNamesAMissingOne)
+{
+    TestSite site(true);
+    makeFixtureSite(site);
+    ToolRun run = runSiteTool({"--root", site.root(), "render", "3", site.path("p3.png"), "--boxes",
+                               site.path("p3.json")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_GE(QImage(site.path("p3.png")).width(), 780);
+    // Page 3: one text window (heading and body), the menu frame, a button and three links.
+    const QJsonArray boxes = QJsonDocument::fromJson(site.readBytes("p3.json")).array();
+    QStringList pieces;
+    for (const QJsonValue &box : boxes)
+        pieces << box["element"].toString() + ' ' + box["piece"].toString();
+    EXPECT_EQ(pieces, QStringList({"TxtBoxes heading", "TxtBoxes body", "Menu frame", "Menu button", "Menu link",
+                                   "Menu link", "Menu link"}));
+    // The text window dropped at 3000, 900 twips: its heading 3 px right and
+    // 2 px down inside it, the page 70 px lower than the canvas.
+    EXPECT_EQ(boxes[0]["x"].toInt(), 200 + 3);
+    EXPECT_EQ(boxes[0]["y"].toInt(), 60 + 70 + 2);
+    EXPECT_EQ(boxes[0]["textPx"].toInt(), 15);
+    EXPECT_FALSE(boxes[2].toObject().contains("textPx"));
+
+    run = runSiteTool({"--root", site.root(), "render", "7", site.path("p7.png")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("UsFrm7"));
+    EXPECT_FALSE(QFile::exists(site.path("p7.png")));
 }
 
 }  // namespace

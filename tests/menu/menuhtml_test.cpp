@@ -47,12 +47,11 @@ TEST(MenuHtml, FrameAndLinkStandWhereThePageFileAndTheItemSay)
     menu.Frame1.Width = 1500;
     menu.Frame1.Height = 900;
 
-    EXPECT_EQ(
-        SaveHTML_Menu(menu, {300, 600, u"LemonChiffon"_s, u"White"_s}),
-        textfile::toCp1251(u"<table border=\"0\" bgcolor=LemonChiffon  style=\" position: absolute; width:100px; "
+    EXPECT_EQ(textfile::fromCp1251(SaveHTML_Menu(menu, {300, 600, u"LemonChiffon"_s, u"White"_s})).toStdString(),
+              (u"<table border=\"0\" bgcolor=LemonChiffon  style=\" position: absolute; width:100px; "
                            "height: 60px; left: 20px; top:110px \"><tr><td></td></tr></table>"
-                           "<a href=\"3.html\" style=\" position: absolute; top:126px; left:36px; font-size: 100%; "
-                           "color: #FF0000; font-family:Arial; font-weight: bold  \">Цены </a>"_s));
+              "<a href=\"3.html\" style=\" position: absolute; top:126px; left:36px; font-size: 12pt; line-height: 17px; "
+              "color: #FF0000; font-family:Arial, Liberation Sans, sans-serif; font-weight: bold  \">Цены </a>"_s).toStdString());
 }
 
 TEST(MenuHtml, LinkFontsAndTheWindowColour)
@@ -69,10 +68,15 @@ TEST(MenuHtml, LinkFontsAndTheWindowColour)
         const char16_t *style;
     };
     const Case cases[] = {
-        {9.75f, false, true, u"font-size: 80%; color: #000000; font-family:Tahoma; font-style: italic  \">"},
+        // The size and line distance the canvas draws the link with; the face it draws Tahoma with.
+        {9.75f, false, true,
+         u"font-size: 9.75pt; line-height: 15px; color: #000000; font-family:Tahoma, DejaVu Sans, sans-serif; "
+         u"font-style: italic  \">"},
         {13, true, true,
-         u"font-size: 110%; color: #000000; font-family:Tahoma; font-weight: bold; font-style: italic  \">"},
-        {10.5f, false, false, u"font-size: 80%; color: #000000; font-family:Tahoma \">"},
+         u"font-size: 12.75pt; line-height: 20px; color: #000000; font-family:Tahoma, DejaVu Sans, sans-serif; "
+         u"font-weight: bold; font-style: italic  \">"},
+        {10.5f, false, false,
+         u"font-size: 10.5pt; line-height: 16px; color: #000000; font-family:Tahoma, DejaVu Sans, sans-serif \">"},
     };
     for (const Case &c : cases) {
         link.setFont({u"Tahoma"_s, c.bold, c.italic, c.size});

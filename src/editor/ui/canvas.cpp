@@ -10,6 +10,7 @@
 #include "editor/ui/canvas_commands.h"
 #include "editor/ui/canvas_marker.h"
 #include "editor/ui/canvas_page.h"
+#include "elements/fragmenttext.h"
 #include "elements/ui/bannerview.h"
 #include "elements/ui/filechooser.h"
 #include "elements/ui/pictureview.h"
@@ -292,7 +293,13 @@ QPointF Canvas::markerPlaceOf(QPointF topLeft) const
 
 void Canvas::placeMarker(QPointF topLeft)
 {
-    m_marker->move(toPx(markerPlaceOf(topLeft)));
+    // On the selected object's corner, in pixels as its view stands: elements
+    // and the menu frame drop the remainder, as their page places do; the
+    // guestbook rounds, as its form's place does.
+    const QPointF at = markerPlaceOf(topLeft);
+    m_marker->move(m_selection.kind == CanvasSelection::Kind::Guestbook
+                       ? toPx(at)
+                       : QPoint(fragment::pagePx(at.x()), fragment::pagePx(at.y())));
     m_marker->show();
     m_marker->raise();
 }

@@ -6,6 +6,7 @@
 #include "app/ui/widgets.h"
 #include "elements/elementtexts.h"
 #include "elements/imaging.h"
+#include "elements/fragmenttext.h"
 
 #include <QDir>
 #include <QEvent>
@@ -26,7 +27,8 @@ void ElementView::refresh()
     if (m_refreshing)
         return;  // a part's change handler may run while its text is being set
     m_refreshing = true;
-    setGeometry(twips::toPx(qRound(m_model.Left)), twips::toPx(qRound(m_model.Top)), twips::toPx(qRound(m_model.Width)),
+    // The page drops the remainder of the element's place in pixels; so does the canvas.
+    setGeometry(fragment::pagePx(m_model.Left), fragment::pagePx(m_model.Top), twips::toPx(qRound(m_model.Width)),
                 twips::toPx(qRound(m_model.Height)));
     showParts();
     setVisible(m_model.Visible);
@@ -82,13 +84,12 @@ void ElementView::mouseDoubleClickEvent(QMouseEvent *event)
 
 QRect partRectFromTwips(const PartState &part)
 {
-    return {twips::toPx(qRound(part.left)), twips::toPx(qRound(part.top)), twips::toPx(qRound(part.width)),
-            twips::toPx(qRound(part.height))};
+    return pixelRectFromTwips(part);
 }
 
 QRect partRectFromPixels(const PartState &part)
 {
-    return {qRound(part.left), qRound(part.top), qRound(part.width), qRound(part.height)};
+    return pixelRect(part);
 }
 
 void placePart(QWidget *widget, const QRect &rect, bool visible)

@@ -22,6 +22,7 @@ PictureTextView::PictureTextView(PictureText &model, ElementRef ref, ViewService
     m_body = new QTextEdit(this);
     m_body->setAcceptRichText(false);
     m_body->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frameBody(m_body);
     m_hint = makePictureHint(elementtexts::PictureTextHint);
     for (QWidget *part : {static_cast<QWidget *>(m_heading), static_cast<QWidget *>(m_image),
                           static_cast<QWidget *>(m_body), m_body->viewport(), static_cast<QWidget *>(m_hint)})
@@ -47,7 +48,8 @@ void PictureTextView::showParts()
     m_body->setEnabled(text2.enabled);
     m_body->setVerticalScrollBarPolicy(m_foto.bodyScrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     colourPart(m_body, m_foto.F_Txt_BackColor, m_foto.F_Txt_ForeColor);
-    fillBody(m_body, m_shownBody, m_foto.F_Text, QString(), m_foto.Text2Font(), m_foto.F_Txt_ForeColor);
+    fillBody(m_body, m_shownBody, m_foto.F_Text, QString(), m_foto.Text2Font(), m_foto.F_Txt_ForeColor,
+             m_foto.bodyBox());
 
     const PartState label = m_foto.Label1();
     placePart(m_hint, partRectFromPixels(label), label.visible);

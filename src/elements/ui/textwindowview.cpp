@@ -18,6 +18,7 @@ TextWindowView::TextWindowView(TextWindow &model, ElementRef ref, ViewServices s
     m_body = new QTextEdit(this);
     m_body->setAcceptRichText(false);
     m_body->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frameBody(m_body);
     watch(m_heading);
     watch(m_body);
     watch(m_body->viewport());
@@ -41,7 +42,8 @@ void TextWindowView::showParts()
     placePart(m_body, partRectFromTwips(text2), text2.visible);
     m_body->setVerticalScrollBarPolicy(m_window.bodyScrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     colourPart(m_body, m_window.T_Txt_BackColor, m_window.T_Txt_ForeColor);
-    fillBody(m_body, m_shownBody, m_window.T_Text, m_window.richBody(), m_window.Text2Font(), m_window.T_Txt_ForeColor);
+    fillBody(m_body, m_shownBody, m_window.T_Text, m_window.richBody(), m_window.Text2Font(),
+             m_window.T_Txt_ForeColor, m_window.bodyBox());
 }
 
 bool TextWindowView::eventFilter(QObject *watched, QEvent *event)

@@ -3,6 +3,7 @@
 #include "app/platformcolor.h"
 #include "app/twips.h"
 #include "elements/fonts.h"
+#include "menu/menuhtml.h"
 #include "menu/menumodel.h"
 
 #include <QEvent>
@@ -10,12 +11,6 @@
 #include <QLabel>
 
 namespace {
-
-QRect pixels(float left, float top, float width, float height)
-{
-    return {twips::toPx(qRound(left)), twips::toPx(qRound(top)), twips::toPx(qRound(width)),
-            twips::toPx(qRound(height))};
-}
 
 void paint(QWidget *w, quint32 back, quint32 text)
 {
@@ -49,13 +44,19 @@ QLabel *MenuFrameView::itemLabel(QMap<int, QLabel *> &items, int page)
 void MenuFrameView::refresh()
 {
     const MenuFrame &frame = m_menu.Frame1;
-    setGeometry(pixels(frame.Left, frame.Top, frame.Width, frame.Height));
+    // The frame and its items stand at the page pixels the menu's markup gives them.
+    const QPoint frameAt(menuPx(frame.Left), menuPx(frame.Top));
+    const auto itemRect = [&](float left, float top, float width, float height) {
+        return QRect(menuItemPx(frame.Left, left) - frameAt.x(), menuItemPx(frame.Top, top) - frameAt.y(),
+                     twips::toPx(qRound(width)), twips::toPx(qRound(height)));
+    };
+    setGeometry(QRect(frameAt, QSize(menuPx(frame.Width), menuPx(frame.Height))));
     paint(this, frame.BackColor, frame.ForeColor);
 
     for (auto it = m_menu.LbLinks.cbegin(); it != m_menu.LbLinks.cend(); ++it) {
         const TextLink &l = *it;
         QLabel *label = itemLabel(m_links, it.key());
-        label->setGeometry(pixels(l.Left, l.Top, l.Width, l.Height));
+        label->setGeometry(itemRect(l.Left, l.Top, l.Width, l.Height));
         label->setFont(fonts::layoutFont(l.FontName, l.FontSize, l.FontBold, l.FontItalic));
         label->setText(QString(l.Caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         paint(label, l.BackColor, l.ForeColor);
@@ -66,7 +67,7 @@ void MenuFrameView::refresh()
     for (auto it = m_menu.BtnLinks.cbegin(); it != m_menu.BtnLinks.cend(); ++it) {
         const ButtonLink &b = *it;
         QLabel *label = itemLabel(m_buttons, it.key());
-        label->setGeometry(pixels(b.Left, b.Top, b.Width, b.Height));
+        label->setGeometry(itemRect(b.Left, b.Top, b.Width, b.Height));
         label->setScaledContents(true);
         label->setPixmap(QPixmap::fromImage(b.picture));
         label->setVisible(b.Visible);

@@ -2,6 +2,7 @@
 
 #include "app/twips.h"
 #include "editor/pagefile.h"
+#include "elements/fragmenttext.h"
 #include "elements/ui/elementview.h"
 #include "guestbook/ui/guestbookpreview.h"
 #include "menu/ui/menuframeview.h"
@@ -17,10 +18,11 @@ public:
     bool saveAsDraft(const QString &) override { return true; }
 };
 
+// Where the canvas shows an element: at the pixel its page places it (the
+// remainder dropped), as large as its rounded size.
 QRect pxRect(float left, float top, float width, float height)
 {
-    return {twips::toPx(qRound(left)), twips::toPx(qRound(top)), twips::toPx(qRound(width)),
-            twips::toPx(qRound(height))};
+    return {fragment::pagePx(left), fragment::pagePx(top), twips::toPx(qRound(width)), twips::toPx(qRound(height))};
 }
 
 }  // namespace
@@ -72,7 +74,8 @@ TEST_F(CanvasFixture, ALoadedPageShowsEveryElementAtItsPlace)
     }
     EXPECT_TRUE(other.guestbookView()->isVisible());
     const MenuFrame &f = reread.menu.Frame1;
-    EXPECT_EQ(other.menuFrameView()->geometry(), pxRect(f.Left, f.Top, f.Width, f.Height));
+    EXPECT_EQ(other.menuFrameView()->geometry(),
+              QRect(fragment::pagePx(f.Left), fragment::pagePx(f.Top), fragment::pagePx(f.Width), fragment::pagePx(f.Height)));
     EXPECT_EQ(other.pageSurface()->palette().color(QPalette::Window), QColor(0xFF, 0xF0, 0xE0));
 
     if (!shots.isEmpty())
