@@ -101,9 +101,9 @@ QImage edged(int width, int height)
     for (int i = 0; i < 40; ++i) {
         const int w = width / 20 + int(random.bounded(width / 6));
         const int h = height / 10 + int(random.bounded(height / 2));
-        painter.fillRect(int(random.bounded(width)), height - h, w, h,
-                         QColor::fromHsv(int(random.bounded(360)), 40 + int(random.bounded(160)),
-                                         60 + int(random.bounded(180))));
+        painter.fillRect(
+            int(random.bounded(width)), height - h, w, h,
+            QColor::fromHsv(int(random.bounded(360)), 40 + int(random.bounded(160)), 60 + int(random.bounded(180))));
     }
     painter.end();
     return image;
@@ -163,8 +163,7 @@ double ssim(const QImage &a, const QImage &b)
     double total = 0;
     for (size_t i = 0; i < mx.size(); ++i) {
         const double vx = sxx[i] - mx[i] * mx[i], vy = syy[i] - my[i] * my[i], cxy = sxy[i] - mx[i] * my[i];
-        total += ((2 * mx[i] * my[i] + c1) * (2 * cxy + c2))
-                 / ((mx[i] * mx[i] + my[i] * my[i] + c1) * (vx + vy + c2));
+        total += ((2 * mx[i] * my[i] + c1) * (2 * cxy + c2)) / ((mx[i] * mx[i] + my[i] * my[i] + c1) * (vx + vy + c2));
     }
     return total / double(mx.size());
 }
@@ -204,8 +203,8 @@ bool compareJpegCopies(const QTemporaryDir &dir)
             return false;
         const QImage vipsImage(QString::fromLocal8Bit(vips));
         const double vipsSsim = ssim(fitted, vipsImage.scaled(fittedSize));
-        std::printf("  %-26s %7lld B  %.4f %7lld B  %.4f\n", p.name, QFileInfo(ours).size(),
-                    ssim(fitted, QImage(ours)), QFileInfo(QString::fromLocal8Bit(vips)).size(), vipsSsim);
+        std::printf("  %-26s %7lld B  %.4f %7lld B  %.4f\n", p.name, QFileInfo(ours).size(), ssim(fitted, QImage(ours)),
+                    QFileInfo(QString::fromLocal8Bit(vips)).size(), vipsSsim);
         for (size_t i = 0; i < qualities.size(); ++i) {
             const QString file = dir.filePath(QStringLiteral("q%1.jpg").arg(qualities[i]));
             if (!imaging::writeJpeg(file, fitted, qualities[i]))

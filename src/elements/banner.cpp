@@ -57,8 +57,9 @@ void Banner::B_Resize()
     const QList<PagePiece> pieces = piecesAt(fragment::pageOrigin(B_PozLeft, B_PozTop));
     const QString image = imageTag(pieces.last().box);
     m_html = (NOlebl ? QString() : captionPart(pieces.first()))
-        + (B_Txt_FontU ? QStringLiteral("<A HREF=\"") + fragment::linkAddress(B_URL) + QStringLiteral("\"> ") + image + QStringLiteral("</A>")
-                       : image);
+             + (B_Txt_FontU ? QStringLiteral("<A HREF=\"") + fragment::linkAddress(B_URL) + QStringLiteral("\"> ")
+                                  + image + QStringLiteral("</A>")
+                            : image);
     emit changed();
 }
 
@@ -66,8 +67,8 @@ QList<PagePiece> Banner::piecesAt(QPoint origin) const
 {
     QList<PagePiece> pieces;
     if (!NOlebl)
-        pieces.append({PagePiece::Caption, pixelRect(Text1()).translated(origin), fonts::pixelSize(m_captionPoints),
-                       false});
+        pieces.append(
+            {PagePiece::Caption, pixelRect(Text1()).translated(origin), fonts::pixelSize(m_captionPoints), false});
     pieces.append(picturePiece(origin));
     return pieces;
 }
@@ -75,18 +76,19 @@ QList<PagePiece> Banner::piecesAt(QPoint origin) const
 QString Banner::captionPart(const PagePiece &caption) const
 {
     using namespace fragment;
-    const FontStyle font{m_captionPoints, B_Lbl_H_ForeColor, B_Lbl_H_BackColor, B_Txt_FontName, B_Txt_FontBold,
-                         B_Txt_FontItalic};
+    const FontStyle font{m_captionPoints, B_Lbl_H_ForeColor, B_Lbl_H_BackColor,
+                         B_Txt_FontName,  B_Txt_FontBold,    B_Txt_FontItalic};
     const QRect &r = caption.box;
     const QString top = decimal(r.top());
     const QString left = decimal(r.left());
     // The link stands in the canvas caption box, its text centred there.
     if (B_Txt_FontU)
-        return QStringLiteral("<A HREF=\"") + linkAddress(B_URL) + QStringLiteral("\" Style = \"position: absolute;top: ") + top
-            + QStringLiteral("px; left:") + left + QStringLiteral("px; width:") + integer(r.width())
-            + QStringLiteral("px; height:") + integer(r.height()) + QStringLiteral("px; line-height:")
-            + integer(r.height()) + QStringLiteral("px; text-align: center; ") + fontStyle(font, false)
-            + QStringLiteral("\">") + quotesToApostrophes(B_Text) + QStringLiteral("</A>\r\n");
+        return QStringLiteral("<A HREF=\"") + linkAddress(B_URL)
+               + QStringLiteral("\" Style = \"position: absolute;top: ") + top + QStringLiteral("px; left:") + left
+               + QStringLiteral("px; width:") + integer(r.width()) + QStringLiteral("px; height:") + integer(r.height())
+               + QStringLiteral("px; line-height:") + integer(r.height()) + QStringLiteral("px; text-align: center; ")
+               + fontStyle(font, false) + QStringLiteral("\">") + quotesToApostrophes(B_Text)
+               + QStringLiteral("</A>\r\n");
     return QLatin1Char(' ') + readonlyInput(B_Text, centredBoxStyle(decimal(r.width()), top, left, r.height(), font))
            + QStringLiteral("\r\n");
 }

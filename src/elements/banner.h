@@ -16,9 +16,9 @@ public:
 
     QString B_Text = elementtexts::BannerCaption;  // the caption
     bool NOlebl = false;                           // the banner has no caption
-    qint32 B_Txt_Left = 10;   // caption box left, pixels
-    qint32 B_Txt_Width = 200;  // caption box width, pixels
-    qint32 B_Txt_Top = 6;     // gap between the picture's bottom and the caption box
+    qint32 B_Txt_Left = 10;                        // caption box left, pixels
+    qint32 B_Txt_Width = 200;                      // caption box width, pixels
+    qint32 B_Txt_Top = 6;                          // gap between the picture's bottom and the caption box
     QString B_Txt_FontName = QStringLiteral("MS Sans Serif");
     bool B_Txt_FontBold = false;
     bool B_Txt_FontItalic = false;

@@ -27,7 +27,10 @@ QString decimal(double value)
     return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
-QPoint pageOrigin(qint32 pozLeft, qint32 pozTop) { return {pagePx(pozLeft), pagePx(pozTop) + PageTopOffset}; }
+QPoint pageOrigin(qint32 pozLeft, qint32 pozTop)
+{
+    return {pagePx(pozLeft), pagePx(pozTop) + PageTopOffset};
+}
 
 QString fontSize(double points)
 {
@@ -92,24 +95,24 @@ QString bodyLayout(double insetLeft, double insetRight, double insetTopBottom, i
     const auto length = [](double px) { return QString::number(std::round(px * 100) / 100); };
     const QString vertical = length(insetTopBottom) + QStringLiteral("px");
     return QStringLiteral("box-sizing: border-box; padding: ") + vertical + QLatin1Char(' ') + length(insetRight)
-        + QStringLiteral("px ") + vertical + QLatin1Char(' ') + length(insetLeft)
-        + QStringLiteral("px; line-height: ") + integer(lineHeight)
-        + (scrollBar ? QStringLiteral("px; overflow-y: scroll; ") : QStringLiteral("px; overflow-y: auto; "));
+           + QStringLiteral("px ") + vertical + QLatin1Char(' ') + length(insetLeft)
+           + QStringLiteral("px; line-height: ") + integer(lineHeight)
+           + (scrollBar ? QStringLiteral("px; overflow-y: scroll; ") : QStringLiteral("px; overflow-y: auto; "));
 }
 
 QString fontStyle(const FontStyle &font, bool blankAfterColor)
 {
     return fontSize(font.points) + QStringLiteral("; color: ") + font.foreColor
-        + (blankAfterColor ? QStringLiteral(" ; background:") : QStringLiteral("; background:")) + font.backColor
-        + QStringLiteral("; font-family:") + fonts::cssFamily(font.family) + styleSuffix(font.bold, font.italic);
+           + (blankAfterColor ? QStringLiteral(" ; background:") : QStringLiteral("; background:")) + font.backColor
+           + QStringLiteral("; font-family:") + fonts::cssFamily(font.family) + styleSuffix(font.bold, font.italic);
 }
 
 QString centredBoxStyle(const QString &width, const QString &top, const QString &left, int height,
                         const FontStyle &font)
 {
     return QStringLiteral("position: absolute; width:") + width + QStringLiteral("px; top: ") + top
-        + QStringLiteral("px; left:") + left + QStringLiteral("px; text-align: center; border: none; height:")
-        + integer(height) + QStringLiteral("px; padding: 0 2px; box-sizing: border-box; ") + fontStyle(font, true);
+           + QStringLiteral("px; left:") + left + QStringLiteral("px; text-align: center; border: none; height:")
+           + integer(height) + QStringLiteral("px; padding: 0 2px; box-sizing: border-box; ") + fontStyle(font, true);
 }
 
 QString readonlyInput(const QString &value, const QString &style)

@@ -26,12 +26,12 @@ namespace imaging {
 // the published copies carry names such as "Pic1.3" without an extension.
 struct FileInfo
 {
-    QByteArray format;    // Qt's format name: "gif", "jpeg", "png", "bmp", ...
-    QString formatText;   // upper-case name for the open dialog: "GIF", "JPEG", ...
-    QSize size;           // the file's own width and height (first page)
-    int bitsPerPixel = 0; // colour depth of the stored pixels: 1, 8, 24 or 32
-    qint64 fileSize = 0;  // bytes
-    int frameCount = 1;   // pages of an animation; 1 for a still picture
+    QByteArray format;     // Qt's format name: "gif", "jpeg", "png", "bmp", ...
+    QString formatText;    // upper-case name for the open dialog: "GIF", "JPEG", ...
+    QSize size;            // the file's own width and height (first page)
+    int bitsPerPixel = 0;  // colour depth of the stored pixels: 1, 8, 24 or 32
+    qint64 fileSize = 0;   // bytes
+    int frameCount = 1;    // pages of an animation; 1 for a still picture
     bool animated = false;
 
     bool isGif() const { return format == "gif"; }
@@ -59,7 +59,7 @@ qint64 maxPixels();
 // One page of an animation with its display time.
 struct Frame
 {
-    QImage image;     // ARGB32
+    QImage image;  // ARGB32
     int delayMs = 0;
 };
 
@@ -239,8 +239,8 @@ private:
     QString m_path;
     QString m_sourcePath;  // the file the kept pixels were decoded from
     FileInfo m_info;
-    QImage m_source;       // decoded first page, possibly at reduced scale
-    QList<Frame> m_frames; // animation pages
+    QImage m_source;          // decoded first page, possibly at reduced scale
+    QList<Frame> m_frames;    // animation pages
     mutable QImage m_bitmap;  // what the canvas shows and the writer writes
     mutable std::optional<PendingReencode> m_pending;
     QSize m_displayed;

@@ -2,14 +2,16 @@
 
 #include "elements/fragmenttext.h"
 
-Picture::Picture(QObject *parent)
-    : PictureBearing(parent, PartState{0, 0, 141, 81}, imaging::WriteResize::Plain)
+Picture::Picture(QObject *parent) : PictureBearing(parent, PartState{0, 0, 141, 81}, imaging::WriteResize::Plain)
 {
     Width = 2130;
     Height = 1230;
 }
 
-QList<PagePiece> Picture::piecesAt(QPoint origin) const { return {picturePiece(origin)}; }
+QList<PagePiece> Picture::piecesAt(QPoint origin) const
+{
+    return {picturePiece(origin)};
+}
 
 PartState Picture::Label1() const
 {

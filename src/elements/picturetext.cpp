@@ -140,20 +140,20 @@ QString PictureText::markup(const QList<PagePiece> &pieces, const QString &scrol
     const QRect &heading = pieces[0].box;
     const QRect &image = pieces[1].box;
     const QRect &body = pieces[2].box;
-    const FontStyle headingFont{m_text1Points, F_Lbl_H_ForeColor, F_Lbl_H_BackColor, F_Lbl_FontName,
-                                F_Lbl_FontBold, F_Lbl_FontItalic};
+    const FontStyle headingFont{m_text1Points,  F_Lbl_H_ForeColor, F_Lbl_H_BackColor,
+                                F_Lbl_FontName, F_Lbl_FontBold,    F_Lbl_FontItalic};
     const textmeasure::BodyBox box = bodyBox();
     return readonlyInput(F_Lbl_Text, centredBoxStyle(integer(heading.width()), integer(heading.top()),
                                                      integer(heading.left()), heading.height(), headingFont))
-        + QStringLiteral("\r\n") + imageTag(F_PictCOD, decimal(image.top()), decimal(image.left()))
-        + QStringLiteral("\r\n<textarea readonly style=\"position: absolute; width:") + integer(body.width())
-        + QStringLiteral("px; height:") + integer(body.height()) + QStringLiteral("px; top: ") + decimal(body.top())
-        + QStringLiteral("px; left: ") + decimal(body.left()) + QStringLiteral("px; ")
-        + bodyLayout(box.insetLeft(), box.insetRight(), box.insetTopBottom(), textmeasure::lineHeight(Text2Font()),
-                     m_bodyScrollBar)
-        + QStringLiteral("background:") + F_TxtH_BackColor + QStringLiteral("; ") + readonlyAreaFrame()
-        + scrollColours + QStringLiteral("; ") + fontSize(F_Txt_FontSize) + QStringLiteral("; color: ")
-        + F_TxtH_ForeColor + QStringLiteral("; font-family:") + fonts::cssFamily(F_Txt_FontName)
+           + QStringLiteral("\r\n") + imageTag(F_PictCOD, decimal(image.top()), decimal(image.left()))
+           + QStringLiteral("\r\n<textarea readonly style=\"position: absolute; width:") + integer(body.width())
+           + QStringLiteral("px; height:") + integer(body.height()) + QStringLiteral("px; top: ") + decimal(body.top())
+           + QStringLiteral("px; left: ") + decimal(body.left()) + QStringLiteral("px; ")
+           + bodyLayout(box.insetLeft(), box.insetRight(), box.insetTopBottom(), textmeasure::lineHeight(Text2Font()),
+                        m_bodyScrollBar)
+           + QStringLiteral("background:") + F_TxtH_BackColor + QStringLiteral("; ") + readonlyAreaFrame()
+           + scrollColours + QStringLiteral("; ") + fontSize(F_Txt_FontSize) + QStringLiteral("; color: ")
+           + F_TxtH_ForeColor + QStringLiteral("; font-family:") + fonts::cssFamily(F_Txt_FontName)
            + styleSuffix(F_Txt_FontBold, F_Txt_FontItalic) + QStringLiteral("\" >\r\n") + textareaBody(F_Text)
            + QStringLiteral("</textarea > ");
 }

@@ -43,9 +43,9 @@ public:
     QString F_TxtH_ForeColor = QStringLiteral("Black");
     QString F_TxtH_BackColor = QStringLiteral("window");
     qint16 F_Txt_Charset = 204;
-    qint16 F_Txt_PozRt = 0;  // 0: text right of the picture; anything else: below it
-    qint32 F_TxtSize = 50;   // the text block's width beside the picture, or its height below it
-    qint32 F_Txt_Width = 92; // Text2's width, pixels
+    qint16 F_Txt_PozRt = 0;   // 0: text right of the picture; anything else: below it
+    qint32 F_TxtSize = 50;    // the text block's width beside the picture, or its height below it
+    qint32 F_Txt_Width = 92;  // Text2's width, pixels
 
     // Picture (Image1)
     qint32 F_size = 152;  // fitting size, pixels
@@ -61,7 +61,7 @@ public:
     qint16 F_Style = 0;  // stored with the page, not interpreted
     qint16 F_Img_Style = 0;
     QString WEB_bgColor = QStringLiteral("white");  // the page colour: the text area's scroll-bar tones
-    qint32 F_PozTop = 19;  // set by the page writer before it asks for the fragment
+    qint32 F_PozTop = 19;                           // set by the page writer before it asks for the fragment
     qint32 F_PozLeft = 19;
 
     // The fragment built by the last F_Resize; empty while there is no picture.
@@ -111,7 +111,7 @@ private:
 
     imaging::ElementPicture m_picture;
     PartState m_text1{2, 2, 226, 21};
-    PartState m_image{4, 28, 0, 0};  // width and height are F_ImageWidth and F_ImageHeight
+    PartState m_image{4, 28, 0, 0};     // width and height are F_ImageWidth and F_ImageHeight
     PartState m_text2{136, 26, 0, 91};  // width is F_Txt_Width
     double m_text1Points = 8.25;
     bool m_bodyScrollBar = false;

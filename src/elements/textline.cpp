@@ -97,8 +97,7 @@ QString TextLine::markup() const
 {
     using namespace fragment;
     const QString text = quotesToApostrophes(L_Text);
-    const FontStyle font{m_text0Points, L_H_ForeColor, L_H_BackColor, L_Txt_FontName, L_Txt_FontBold,
-                         L_Txt_FontItalic};
+    const FontStyle font{m_text0Points, L_H_ForeColor, L_H_BackColor, L_Txt_FontName, L_Txt_FontBold, L_Txt_FontItalic};
     const QRect box = piecesAt(pageOrigin(L_PozLeft, L_PozTop)).first().box;
     const QString width = decimal(box.width());
     const QString top = decimal(box.top());
@@ -108,10 +107,10 @@ QString TextLine::markup() const
                + QStringLiteral("\" > ") + text + QStringLiteral("</marquee>");
     // The link stands in the canvas box, its text centred there like the box's text.
     if (L_Txt_FontU)
-        return QStringLiteral("<A HREF=\"") + linkAddress(L_URL) + QStringLiteral("\" Style = \"position: absolute;width:")
-            + width + QStringLiteral("px; top: ") + top + QStringLiteral("px; left:") + left
-            + QStringLiteral("px; height:") + integer(box.height()) + QStringLiteral("px; line-height:")
-            + integer(box.height()) + QStringLiteral("px; text-align: center; ") + fontStyle(font, false)
-            + QStringLiteral("\">") + text + QStringLiteral("</A>");
+        return QStringLiteral("<A HREF=\"") + linkAddress(L_URL)
+               + QStringLiteral("\" Style = \"position: absolute;width:") + width + QStringLiteral("px; top: ") + top
+               + QStringLiteral("px; left:") + left + QStringLiteral("px; height:") + integer(box.height())
+               + QStringLiteral("px; line-height:") + integer(box.height()) + QStringLiteral("px; text-align: center; ")
+               + fontStyle(font, false) + QStringLiteral("\">") + text + QStringLiteral("</A>");
     return QLatin1Char(' ') + readonlyInput(L_Text, centredBoxStyle(width, top, left, box.height(), font));
 }

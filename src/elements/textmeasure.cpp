@@ -10,7 +10,10 @@
 
 namespace textmeasure {
 
-int lineHeight(const QFont &font) { return fonts::lineHeight(font); }
+int lineHeight(const QFont &font)
+{
+    return fonts::lineHeight(font);
+}
 
 void formatBody(QTextDocument &doc, const QFont &font, const BodyBox &box)
 {

@@ -11,7 +11,7 @@
 #include <QTextDocument>
 
 namespace {
-constexpr double HeadingHeight = 285;    // twips, after every re-layout, unless the font needs more
+constexpr double HeadingHeight = 285;   // twips, after every re-layout, unless the font needs more
 constexpr double BodyLeftIndent = 150;  // twips: paragraph indents of the body's text
 constexpr double BodyRightIndent = 250;
 
@@ -110,11 +110,11 @@ QList<PagePiece> TextWindow::piecesAt(QPoint origin) const
 QString TextWindow::headingPart(const PagePiece &heading) const
 {
     using namespace fragment;
-    const FontStyle font{m_text1Points, T_Lbl_H_ForeColor, T_Lbl_H_BackColor, T_Lbl_FontName, T_Lbl_FontBold,
-                         T_Lbl_FontItalic};
+    const FontStyle font{m_text1Points,  T_Lbl_H_ForeColor, T_Lbl_H_BackColor,
+                         T_Lbl_FontName, T_Lbl_FontBold,    T_Lbl_FontItalic};
     const QRect &r = heading.box;
-    return readonlyInput(T_Lbl_txt, centredBoxStyle(integer(r.width()), integer(r.top()), integer(r.left()),
-                                                    r.height(), font));
+    return readonlyInput(T_Lbl_txt,
+                         centredBoxStyle(integer(r.width()), integer(r.top()), integer(r.left()), r.height(), font));
 }
 
 QString TextWindow::bodyPart(const PagePiece &body) const
@@ -123,16 +123,15 @@ QString TextWindow::bodyPart(const PagePiece &body) const
     const QRect &r = body.box;
     const textmeasure::BodyBox box = bodyBox();
     return QStringLiteral("<textarea readonly style=\"position: absolute; width:") + integer(r.width())
-        + QStringLiteral("px; height:") + integer(r.height()) + QStringLiteral("px; top: ") + integer(r.top())
-        + QStringLiteral("px; left:") + integer(r.left()) + QStringLiteral("px; ")
-        + bodyLayout(box.insetLeft(), box.insetRight(), box.insetTopBottom(), textmeasure::lineHeight(Text2Font()),
-                     m_bodyScrollBar)
-        + QStringLiteral("background:") + T_TxtH_BackColor + QStringLiteral("; ") + readonlyAreaFrame()
-        + scrollbarColors(T_TxtH_BackColor, m_bodyScrollBar) + QStringLiteral(";")
-        + fontSize(m_text2Points) + QStringLiteral("; color: ") + T_TxtH_ForeColor
-        + QStringLiteral("; font-family:") + fonts::cssFamily(T_Txt_FontName)
-           + styleSuffix(T_Txt_FontBold, T_Txt_FontItalic) + QStringLiteral("\" >\r\n") + textareaBody(T_Text)
-           + QStringLiteral("</textarea > ");
+           + QStringLiteral("px; height:") + integer(r.height()) + QStringLiteral("px; top: ") + integer(r.top())
+           + QStringLiteral("px; left:") + integer(r.left()) + QStringLiteral("px; ")
+           + bodyLayout(box.insetLeft(), box.insetRight(), box.insetTopBottom(), textmeasure::lineHeight(Text2Font()),
+                        m_bodyScrollBar)
+           + QStringLiteral("background:") + T_TxtH_BackColor + QStringLiteral("; ") + readonlyAreaFrame()
+           + scrollbarColors(T_TxtH_BackColor, m_bodyScrollBar) + QStringLiteral(";") + fontSize(m_text2Points)
+           + QStringLiteral("; color: ") + T_TxtH_ForeColor + QStringLiteral("; font-family:")
+           + fonts::cssFamily(T_Txt_FontName) + styleSuffix(T_Txt_FontBold, T_Txt_FontItalic)
+           + QStringLiteral("\" >\r\n") + textareaBody(T_Text) + QStringLiteral("</textarea > ");
 }
 
 void TextWindow::T_TxtForeCol()

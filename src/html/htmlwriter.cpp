@@ -198,7 +198,7 @@ QString bodyText(PageDocument &page)
 {
     QString body = QLatin1String(htmltexts::BodyOpen) + page.PageColorName + u'>';
     for (const ElementRef &ref : publishingOrder(page))
-            page.visit(ref, [&](auto &e) { appendElement(page, ref, e, publishing(e), body); });
+        page.visit(ref, [&](auto &e) { appendElement(page, ref, e, publishing(e), body); });
     return body;
 }
 

@@ -14,11 +14,26 @@ namespace {
 
 // Whether an element's fragment holds anything: the picture kinds write
 // nothing until they have a picture.
-bool publishes(const Picture &e) { return !e.B_HTML().isEmpty(); }
-bool publishes(const Banner &e) { return !e.B_HTML().isEmpty(); }
-bool publishes(const PictureText &e) { return !e.F_HTML().isEmpty(); }
-bool publishes(const TextWindow &) { return true; }
-bool publishes(const TextLine &) { return true; }
+bool publishes(const Picture &e)
+{
+    return !e.B_HTML().isEmpty();
+}
+bool publishes(const Banner &e)
+{
+    return !e.B_HTML().isEmpty();
+}
+bool publishes(const PictureText &e)
+{
+    return !e.F_HTML().isEmpty();
+}
+bool publishes(const TextWindow &)
+{
+    return true;
+}
+bool publishes(const TextLine &)
+{
+    return true;
+}
 
 QString pieceName(PagePiece::Kind kind)
 {
@@ -45,8 +60,7 @@ QList<NamedPiece> pagePieces(const PageDocument &page)
         page.visit(ref, [&](const auto &e) {
             if (!publishes(e))
                 return;
-            const QPoint origin =
-                fragment::pageOrigin(qRound(e.Left), qRound(e.Top));  // as the writer sets the place
+            const QPoint origin = fragment::pageOrigin(qRound(e.Left), qRound(e.Top));  // as the writer sets the place
             for (const PagePiece &piece : e.piecesAt(origin))
                 pieces.append({kindTag(ref.kind), ref.index, piece});
         });
@@ -67,14 +81,9 @@ QByteArray piecesJson(const QList<NamedPiece> &pieces)
 {
     QJsonArray array;
     for (const NamedPiece &p : pieces) {
-        QJsonObject o{{"element", p.element},
-                      {"index", p.index},
-                      {"piece", pieceName(p.piece.kind)},
-                      {"x", p.piece.box.x()},
-                      {"y", p.piece.box.y()},
-                      {"w", p.piece.box.width()},
-                      {"h", p.piece.box.height()},
-                      {"scroll", p.piece.scroll}};
+        QJsonObject o{{"element", p.element},      {"index", p.index},        {"piece", pieceName(p.piece.kind)},
+                      {"x", p.piece.box.x()},      {"y", p.piece.box.y()},    {"w", p.piece.box.width()},
+                      {"h", p.piece.box.height()}, {"scroll", p.piece.scroll}};
         if (p.piece.textPx > 0)
             o.insert("textPx", p.piece.textPx);
         array.append(o);

@@ -14,9 +14,15 @@
 
 using namespace Qt::StringLiterals;
 
-int menuPx(double twips) { return textforms::roundHalfEven(twips) / 15; }
+int menuPx(double twips)
+{
+    return textforms::roundHalfEven(twips) / 15;
+}
 
-int menuItemPx(float frame, float item) { return menuPx(double(textforms::roundHalfEven(frame)) + item); }
+int menuItemPx(float frame, float item)
+{
+    return menuPx(double(textforms::roundHalfEven(frame)) + item);
+}
 
 QSize linkTextSize(const TextLink &link)
 {
@@ -31,10 +37,10 @@ QSize linkTextSize(const TextLink &link)
 QList<PagePiece> menuPieces(const MenuModel &menu, float frameLeft, float frameTop)
 {
     const int top = fragment::PageTopOffset;
-    QList<PagePiece> pieces{{PagePiece::Frame,
-                             QRect(menuPx(frameLeft), menuPx(frameTop) + top, menuPx(menu.Frame1.Width),
-                                   menuPx(menu.Frame1.Height)),
-                             0, false}};
+    QList<PagePiece> pieces{
+        {PagePiece::Frame,
+         QRect(menuPx(frameLeft), menuPx(frameTop) + top, menuPx(menu.Frame1.Width), menuPx(menu.Frame1.Height)), 0,
+         false}};
     QList<PagePiece> links;
     for (const MenuControl &control : menu.controlOrder()) {
         const int n = control.index;
@@ -48,10 +54,10 @@ QList<PagePiece> menuPieces(const MenuModel &menu, float frameLeft, float frameT
         } else {
             const TextLink &l = menu.LbLinks[n];
             if (l.Visible)
-                links.append({PagePiece::Link,
-                              QRect(QPoint(menuItemPx(frameLeft, l.Left), menuItemPx(frameTop, l.Top) + top),
-                                    linkTextSize(l)),
-                              fonts::pixelSize(l.FontSize), false});
+                links.append(
+                    {PagePiece::Link,
+                     QRect(QPoint(menuItemPx(frameLeft, l.Left), menuItemPx(frameTop, l.Top) + top), linkTextSize(l)),
+                     fonts::pixelSize(l.FontSize), false});
         }
     }
     return pieces + links;  // buttons first, then links, as the markup lists them
@@ -59,8 +65,14 @@ QList<PagePiece> menuPieces(const MenuModel &menu, float frameLeft, float frameT
 
 namespace {
 
-int px(double twips) { return menuPx(twips); }
-int itemPx(float frame, float item) { return menuItemPx(frame, item); }
+int px(double twips)
+{
+    return menuPx(twips);
+}
+int itemPx(float frame, float item)
+{
+    return menuItemPx(frame, item);
+}
 
 // The menu's markup with the parts that are the same on every page prepared
 // once; only the frame's place and colour differ from page to page.
@@ -87,14 +99,13 @@ public:
                     continue;
                 // The link's text at the size and line distance the canvas draws it.
                 const QFont font = fonts::layoutFont(l.FontName, l.FontSize, l.FontBold, l.FontItalic);
-                links.append({htmlBytes(u"<a href=\""_s + file + u"\" style=\" position: absolute; top:"_s),
-                              l.Top, l.Left,
+                links.append({htmlBytes(u"<a href=\""_s + file + u"\" style=\" position: absolute; top:"_s), l.Top,
+                              l.Left,
                               htmlBytes(u"px; "_s + fragment::fontSize(l.FontSize) + u"; line-height: "_s
                                         + QString::number(fonts::lineHeight(font)) + u"px; color: "_s
                                         + platformcolor::toHtmlHex(l.ForeColor) + u"; font-family:"_s
-                                        + fonts::cssFamily(l.FontName)
-                                        + fragment::styleSuffix(l.FontBold, l.FontItalic) + u" \">"_s
-                                        + menu.lists.MenuLinkHtml.value(n) + u" </a>"_s)});
+                                        + fonts::cssFamily(l.FontName) + fragment::styleSuffix(l.FontBold, l.FontItalic)
+                                        + u" \">"_s + menu.lists.MenuLinkHtml.value(n) + u" </a>"_s)});
             }
         }
         m_items += links;  // buttons first, then links

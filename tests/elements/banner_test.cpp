@@ -42,12 +42,13 @@ TEST(Banner, LinkBannerLeadsThereFromCaptionAndPicture)
     b.banner.B_Text = "Buy \"now\"";
     b.banner.B_Txt_FontBold = true;
     b.banner.B_Resize();
-    EXPECT_EQ(b.banner.B_HTML(),
-              "<A HREF=\"http://shop.ru/?a=1&amp;b=&quot;&gt;&lt;x&gt;\" Style = \"position: absolute;top: 241px; left:210px; width:200px; "
-              "height:21px; line-height:21px; text-align: center; font-size: 12pt; color: Black; background:window; "
-              "font-family:MS Sans Serif, DejaVu Sans, sans-serif; font-weight: bold \">Buy ''now''</A>\r\n"
-              "<A HREF=\"http://shop.ru/?a=1&amp;b=&quot;&gt;&lt;x&gt;\"> <img src=\"Bnn1.1\" border=\"0\" style=\"position: absolute; "
-              "top: 174px; left:208px \" > </A>");
+    EXPECT_EQ(
+        b.banner.B_HTML(),
+        "<A HREF=\"http://shop.ru/?a=1&amp;b=&quot;&gt;&lt;x&gt;\" Style = \"position: absolute;top: 241px; left:210px; width:200px; "
+        "height:21px; line-height:21px; text-align: center; font-size: 12pt; color: Black; background:window; "
+        "font-family:MS Sans Serif, DejaVu Sans, sans-serif; font-weight: bold \">Buy ''now''</A>\r\n"
+        "<A HREF=\"http://shop.ru/?a=1&amp;b=&quot;&gt;&lt;x&gt;\"> <img src=\"Bnn1.1\" border=\"0\" style=\"position: absolute; "
+        "top: 174px; left:208px \" > </A>");
     EXPECT_TRUE(b.banner.Text1Font().underline());
 }
 

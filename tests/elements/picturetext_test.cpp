@@ -45,17 +45,18 @@ TEST(PictureText, TextRightOfThePictureLetterForLetter)
     EXPECT_TRUE(e.Text2().enabled);
     // Heading, picture and text block stand at their canvas boxes, 70 px down;
     // the text area is the canvas box with its frame and margin as padding.
-    EXPECT_EQ(e.F_HTML(),
+    EXPECT_EQ(
+        e.F_HTML(),
         "<input type=\"text\" value=\"Заголовок картинки\" readonly Style = \"position: absolute; width:206px; "
-              "top: 72px; left:2px; text-align: center; border: none; height:21px; padding: 0 2px; "
-              "box-sizing: border-box; font-size: 11.25pt; color: Black ; background:window; "
-              "font-family:MS Sans Serif, DejaVu Sans, sans-serif\" > \r\n"
-              "<img src=\"Fot1.1\" border=\"0\" style=\"position: absolute; top: 101px; left:4px \" > \r\n"
-              "<textarea readonly style=\"position: absolute; width:50px; height:101px; top: 101px; left: 161px; "
-              "box-sizing: border-box; padding: 2px 2px 2px 2px; line-height: 13px; overflow-y: auto; "
-              "background:window; border: none; resize: none; scrollbar-base-color: white; "
-              "scrollbar-highlight-color:white;scrollbar-shadow-color:white ; scrollbar-darkshadow-color: white; "
-              "font-size: 8.25pt; color: Black; font-family:MS Sans Serif, DejaVu Sans, sans-serif\" >\r\n</textarea > ");
+        "top: 72px; left:2px; text-align: center; border: none; height:21px; padding: 0 2px; "
+        "box-sizing: border-box; font-size: 11.25pt; color: Black ; background:window; "
+        "font-family:MS Sans Serif, DejaVu Sans, sans-serif\" > \r\n"
+        "<img src=\"Fot1.1\" border=\"0\" style=\"position: absolute; top: 101px; left:4px \" > \r\n"
+        "<textarea readonly style=\"position: absolute; width:50px; height:101px; top: 101px; left: 161px; "
+        "box-sizing: border-box; padding: 2px 2px 2px 2px; line-height: 13px; overflow-y: auto; "
+        "background:window; border: none; resize: none; scrollbar-base-color: white; "
+        "scrollbar-highlight-color:white;scrollbar-shadow-color:white ; scrollbar-darkshadow-color: white; "
+        "font-size: 8.25pt; color: Black; font-family:MS Sans Serif, DejaVu Sans, sans-serif\" >\r\n</textarea > ");
 }
 
 TEST(PictureText, TextBelowThePicture)

@@ -71,11 +71,13 @@ TEST(TextLine, EmptyLineShowsTheHintBesideA29PixelBox)
     EXPECT_EQ(line.L_Txt_Width, 29);
     EXPECT_EQ(line.Text0().left, hint + 6);
     EXPECT_EQ(line.Width, (hint + 29) * 15);
-    EXPECT_EQ(line.L_HTML(),
-              QString(" <input type=\"text\" value=\"\" readonly Style = \"position: absolute; width:29px; top: 70px; "
-                      "left:%1px; text-align: center; border: none; height:15px; padding: 0 2px; box-sizing: border-box; "
-                      "font-size: 9pt; color: Black ; background:window; font-family:MS Sans Serif, DejaVu Sans, sans-serif\" > ")
-                  .arg(hint + 6));
+    EXPECT_EQ(
+        line.L_HTML(),
+        QString(
+            " <input type=\"text\" value=\"\" readonly Style = \"position: absolute; width:29px; top: 70px; "
+            "left:%1px; text-align: center; border: none; height:15px; padding: 0 2px; box-sizing: border-box; "
+            "font-size: 9pt; color: Black ; background:window; font-family:MS Sans Serif, DejaVu Sans, sans-serif\" > ")
+            .arg(hint + 6));
 }
 
 TEST(TextLine, TheThreeVariantsLetterForLetter)
@@ -131,8 +133,9 @@ TEST(TextLine, PlacesOnThePageAndStyles)
     line.L_H_BackColor = "Yellow";
     lineAt(line, 1500, 3007, "x");
     EXPECT_TRUE(line.L_HTML().contains("top: 170px; left:200px;")) << line.L_HTML().toStdString();
-    EXPECT_TRUE(line.L_HTML().endsWith("color: #00FF00 ; background:Yellow; font-family:Arial, Liberation Sans, sans-serif; "
-                                       "font-weight: bold; font-style: italic \" > "));
+    EXPECT_TRUE(
+        line.L_HTML().endsWith("color: #00FF00 ; background:Yellow; font-family:Arial, Liberation Sans, sans-serif; "
+                               "font-weight: bold; font-style: italic \" > "));
     // The link stands where its box stands inside the element, as the canvas shows it.
     line.L_Txt_FontU = true;
     line.setLineText("");

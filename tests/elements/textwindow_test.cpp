@@ -33,16 +33,17 @@ TEST(TextWindow, DefaultWindowAtTheCanvasOriginGivesTheWholeFragment)
     TextWindow w;
     w.setBodyText("Body");
     atOrigin(w);
-    EXPECT_EQ(w.T_HTML(),
-              "<input type=\"text\" value=\"Заголовок текстового окна\" readonly Style = \"position: absolute; "
-              "width:221px; top: 72px; left:3px; text-align: center; border: none; height:19px; padding: 0 2px; "
-              "box-sizing: border-box; font-size: 11.25pt; color: Black ; background:window; "
-              "font-family:Tahoma, DejaVu Sans, sans-serif; font-weight: bold \" > \r\n"
-              "<textarea readonly style=\"position: absolute; width:223px; height:137px; top: 97px; left:2px; "
-              "box-sizing: border-box; padding: 2px 18.67px 2px 12px; line-height: 15px; overflow-y: auto; "
-              "background:window; border: none; resize: none; scrollbar-base-color: window; "
-              "scrollbar-highlight-color:window;scrollbar-shadow-color:window ; scrollbar-darkshadow-color: "
-              "window;font-size: 9.75pt; color: Black; font-family:MS Sans Serif, DejaVu Sans, sans-serif\" >\r\nBody</textarea > ");
+    EXPECT_EQ(
+        w.T_HTML(),
+        "<input type=\"text\" value=\"Заголовок текстового окна\" readonly Style = \"position: absolute; "
+        "width:221px; top: 72px; left:3px; text-align: center; border: none; height:19px; padding: 0 2px; "
+        "box-sizing: border-box; font-size: 11.25pt; color: Black ; background:window; "
+        "font-family:Tahoma, DejaVu Sans, sans-serif; font-weight: bold \" > \r\n"
+        "<textarea readonly style=\"position: absolute; width:223px; height:137px; top: 97px; left:2px; "
+        "box-sizing: border-box; padding: 2px 18.67px 2px 12px; line-height: 15px; overflow-y: auto; "
+        "background:window; border: none; resize: none; scrollbar-base-color: window; "
+        "scrollbar-highlight-color:window;scrollbar-shadow-color:window ; scrollbar-darkshadow-color: "
+        "window;font-size: 9.75pt; color: Black; font-family:MS Sans Serif, DejaVu Sans, sans-serif\" >\r\nBody</textarea > ");
 }
 
 // Every piece stands at its canvas pixel, 70 px down: the heading 45 and 30

@@ -85,9 +85,9 @@ QList<QJsonArray> renderBoxes(const QList<RenderJob> &jobs)
         for (qsizetype i = first; i < qMin(first + parallel, jobs.size()); ++i) {
             const RenderJob &job = jobs[i];
             runs.push_back(std::make_unique<QProcess>());
-            runs.back()->start(TestSite::buildDir() + "/velorin-site",
-                               {"--root", job.site->root(), "render", QString::number(job.page), job.picture,
-                                "--boxes", job.boxes});
+            runs.back()->start(
+                TestSite::buildDir() + "/velorin-site",
+                {"--root", job.site->root(), "render", QString::number(job.page), job.picture, "--boxes", job.boxes});
         }
         for (qsizetype i = first; i < qMin(first + parallel, jobs.size()); ++i) {
             QProcess &run = *runs[size_t(i - first)];
@@ -118,8 +118,8 @@ QJsonArray probe(const QString &browser, const QList<PublishedPage> &pages, cons
 
 struct Agreement
 {
-    double maxPlace = 0;  // largest difference of a place (x or y), pixels
-    double maxSize = 0;   // largest difference of a size (w or h), pixels
+    double maxPlace = 0;                // largest difference of a place (x or y), pixels
+    double maxSize = 0;                 // largest difference of a size (w or h), pixels
     double minRatio = 1, maxRatio = 1;  // browser text size / canvas text size
     int pieces = 0;
     QStringList faults;
@@ -153,10 +153,11 @@ void compare(const PublishedPage &page, const QJsonArray &browserBoxes, Agreemen
             // A whole-pixel box against a browser's fractional text width may
             // differ by part of a pixel; one whole pixel is the limit.
             if (d > 1.0)
-                a.faults << name + QStringLiteral(": %1 %2 on the canvas, %3 in the browser")
-                                       .arg(key)
-                                       .arg(c[key].toDouble())
-                                       .arg(b[key].toDouble());
+                a.faults << name
+                                + QStringLiteral(": %1 %2 on the canvas, %3 in the browser")
+                                      .arg(key)
+                                      .arg(c[key].toDouble())
+                                      .arg(b[key].toDouble());
         };
         differs("x", a.maxPlace);
         differs("y", a.maxPlace);
@@ -169,15 +170,17 @@ void compare(const PublishedPage &page, const QJsonArray &browserBoxes, Agreemen
             a.minRatio = std::min(a.minRatio, ratio);
             a.maxRatio = std::max(a.maxRatio, ratio);
             if (ratio < 0.97 || ratio > 1.03)
-                a.faults << name + QStringLiteral(": text %1 px on the canvas, %2 px in the browser")
-                                       .arg(c["textPx"].toInt())
-                                       .arg(b["fontPx"].toDouble());
+                a.faults << name
+                                + QStringLiteral(": text %1 px on the canvas, %2 px in the browser")
+                                      .arg(c["textPx"].toInt())
+                                      .arg(b["fontPx"].toDouble());
         }
         if (piece == u"body") {
             const bool browserScroll = b["scrollHeight"].toInt() > b["clientHeight"].toInt();
             if (browserScroll != c["scroll"].toBool())
-                a.faults << name + (browserScroll ? QStringLiteral(": scrolls in the browser only")
-                                                  : QStringLiteral(": scrolls on the canvas only"));
+                a.faults << name
+                                + (browserScroll ? QStringLiteral(": scrolls in the browser only")
+                                                 : QStringLiteral(": scrolls on the canvas only"));
         }
     }
 }
@@ -242,8 +245,7 @@ TEST(Fidelity, BrowsersPlaceEveryPieceWhereTheCanvasDrawsIt)
         // The measured agreement, for the record.
         std::printf("%s: %d pieces on %d pages; places differ by at most %.2f px, sizes by %.2f px; "
                     "text size ratio %.3f..%.3f\n",
-                    qPrintable(browser), a.pieces, int(pages.size()), a.maxPlace, a.maxSize, a.minRatio,
-                    a.maxRatio);
+                    qPrintable(browser), a.pieces, int(pages.size()), a.maxPlace, a.maxSize, a.minRatio, a.maxRatio);
         EXPECT_TRUE(a.faults.isEmpty()) << a.faults.join('\n').toStdString();
     }
 }

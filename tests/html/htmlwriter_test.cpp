@@ -162,7 +162,8 @@ TEST_F(EveryKind, ElementsGetTheirPlaceAndTheirPublishedPictures)
     EXPECT_EQ(d.Fotos.at(1)->WEB_bgColor, "Yellow");
     EXPECT_EQ(d.TxtBoxes.at(2)->WEB_bgColor, "Yellow");
     // The picture stands at its canvas place, 70 px down like every piece: 1234 twips are 82 px.
-    EXPECT_TRUE(d.JPics.at(3)->B_HTML().contains("<img src=\"Pic3.2\" border=\"0\" style=\"position: absolute; top: 152px;"))
+    EXPECT_TRUE(
+        d.JPics.at(3)->B_HTML().contains("<img src=\"Pic3.2\" border=\"0\" style=\"position: absolute; top: 152px;"))
         << d.JPics.at(3)->B_HTML().toStdString();
 }
 

@@ -304,8 +304,8 @@ TEST(SiteTool, RenderDrawsAPageAndNamesAMissingOne)
 {
     TestSite site(true);
     makeFixtureSite(site);
-    ToolRun run = runSiteTool({"--root", site.root(), "render", "3", site.path("p3.png"), "--boxes",
-                               site.path("p3.json")});
+    ToolRun run =
+        runSiteTool({"--root", site.root(), "render", "3", site.path("p3.png"), "--boxes", site.path("p3.json")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_GE(QImage(site.path("p3.png")).width(), 780);
     // Page 3: one text window (heading and body), the menu frame, a button and three links.

@@ -47,11 +47,13 @@ TEST(MenuHtml, FrameAndLinkStandWhereThePageFileAndTheItemSay)
     menu.Frame1.Width = 1500;
     menu.Frame1.Height = 900;
 
-    EXPECT_EQ(textfile::fromCp1251(SaveHTML_Menu(menu, {300, 600, u"LemonChiffon"_s, u"White"_s})).toStdString(),
-              (u"<table border=\"0\" bgcolor=LemonChiffon  style=\" position: absolute; width:100px; "
-                           "height: 60px; left: 20px; top:110px \"><tr><td></td></tr></table>"
-              "<a href=\"3.html\" style=\" position: absolute; top:126px; left:36px; font-size: 12pt; line-height: 17px; "
-              "color: #FF0000; font-family:Arial, Liberation Sans, sans-serif; font-weight: bold  \">Цены </a>"_s).toStdString());
+    EXPECT_EQ(
+        textfile::fromCp1251(SaveHTML_Menu(menu, {300, 600, u"LemonChiffon"_s, u"White"_s})).toStdString(),
+        (u"<table border=\"0\" bgcolor=LemonChiffon  style=\" position: absolute; width:100px; "
+         "height: 60px; left: 20px; top:110px \"><tr><td></td></tr></table>"
+         "<a href=\"3.html\" style=\" position: absolute; top:126px; left:36px; font-size: 12pt; line-height: 17px; "
+         "color: #FF0000; font-family:Arial, Liberation Sans, sans-serif; font-weight: bold  \">Цены </a>"_s)
+            .toStdString());
 }
 
 TEST(MenuHtml, LinkFontsAndTheWindowColour)

@@ -10,15 +10,13 @@ struct PageRenderer::Silent : Asker, MenuHost
 {
     QMessageBox::StandardButton ask(QWidget *, const Question &) override { return QMessageBox::No; }
     bool confirmButtonRemoval() override { return false; }
-    void showSelectionPanels() override {}
-    void showButtonTools() override {}
+    void showSelectionPanels() override { }
+    void showButtonTools() override { }
 };
 
 PageRenderer::PageRenderer(const SitePaths &site)
-    : m_silent(std::make_unique<Silent>()), m_state(site), m_page(site, *m_silent),
-      m_canvas(m_page, m_state, *m_silent)
-{
-}
+    : m_silent(std::make_unique<Silent>()), m_state(site), m_page(site, *m_silent), m_canvas(m_page, m_state, *m_silent)
+{ }
 
 PageRenderer::~PageRenderer() = default;
 

@@ -42,8 +42,8 @@ void TextWindowView::showParts()
     placePart(m_body, partRectFromTwips(text2), text2.visible);
     m_body->setVerticalScrollBarPolicy(m_window.bodyScrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     colourPart(m_body, m_window.T_Txt_BackColor, m_window.T_Txt_ForeColor);
-    fillBody(m_body, m_shownBody, m_window.T_Text, m_window.richBody(), m_window.Text2Font(),
-             m_window.T_Txt_ForeColor, m_window.bodyBox());
+    fillBody(m_body, m_shownBody, m_window.T_Text, m_window.richBody(), m_window.Text2Font(), m_window.T_Txt_ForeColor,
+             m_window.bodyBox());
 }
 
 bool TextWindowView::eventFilter(QObject *watched, QEvent *event)

@@ -74,8 +74,8 @@ TEST_F(CanvasFixture, ALoadedPageShowsEveryElementAtItsPlace)
     }
     EXPECT_TRUE(other.guestbookView()->isVisible());
     const MenuFrame &f = reread.menu.Frame1;
-    EXPECT_EQ(other.menuFrameView()->geometry(),
-              QRect(fragment::pagePx(f.Left), fragment::pagePx(f.Top), fragment::pagePx(f.Width), fragment::pagePx(f.Height)));
+    EXPECT_EQ(other.menuFrameView()->geometry(), QRect(fragment::pagePx(f.Left), fragment::pagePx(f.Top),
+                                                       fragment::pagePx(f.Width), fragment::pagePx(f.Height)));
     EXPECT_EQ(other.pageSurface()->palette().color(QPalette::Window), QColor(0xFF, 0xF0, 0xE0));
 
     if (!shots.isEmpty())
