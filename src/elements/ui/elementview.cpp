@@ -5,8 +5,8 @@
 #include "app/ui/asker.h"
 #include "app/ui/widgets.h"
 #include "elements/elementtexts.h"
-#include "elements/imaging.h"
 #include "elements/fragmenttext.h"
+#include "elements/imaging.h"
 
 #include <QDir>
 #include <QEvent>
