@@ -168,6 +168,46 @@ double ssim(const QImage &a, const QImage &b)
     return total / double(mx.size());
 }
 
+// Our side: what choosing a picture for a picture element does.
+bool choosePicture(const QString &picture, const QString &target)
+{
+    imaging::ElementPicture element;
+    return element.load(picture) && element.fit(FittingSize)
+           && element.reencode(imaging::ReencodeOrder::ReduceThenResample)
+           && element.writeImage(target, imaging::WriteResize::Plain) == imaging::WriteResult::Jpeg;
+}
+
+struct Run
+{
+    double ms = 0;
+    long maxRssKb = 0;
+    bool ok = false;
+};
+
+Run runChild(const std::vector<QByteArray> &args)
+{
+    std::vector<char *> argv;
+    for (const QByteArray &a : args)
+        argv.push_back(const_cast<char *>(a.constData()));
+    argv.push_back(nullptr);
+    QElapsedTimer timer;
+    timer.start();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    Run run;
+    int status = 0;
+    rusage usage{};
+    if (pid > 0 && wait4(pid, &status, 0, &usage) == pid) {
+        run.ms = timer.nsecsElapsed() / 1e6;
+        run.maxRssKb = usage.ru_maxrss;
+        run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    return run;
+}
+
 // Bytes and SSIM of the element picture's JPEG copy and of vipsthumbnail's at
 // Q=75 with optimised coding, for each kind of photo; and the same for a range
 // of qualities, so the quality the elements use can be checked.
@@ -217,46 +257,6 @@ bool compareJpegCopies(const QTemporaryDir &dir)
         std::printf(" %d:%.4f", qualities[i], worst[i]);
     std::printf(" (target >= 0.97)\n");
     return true;
-}
-
-// Our side: what choosing a picture for a picture element does.
-bool choosePicture(const QString &picture, const QString &target)
-{
-    imaging::ElementPicture element;
-    return element.load(picture) && element.fit(FittingSize)
-           && element.reencode(imaging::ReencodeOrder::ReduceThenResample)
-           && element.writeImage(target, imaging::WriteResize::Plain) == imaging::WriteResult::Jpeg;
-}
-
-struct Run
-{
-    double ms = 0;
-    long maxRssKb = 0;
-    bool ok = false;
-};
-
-Run runChild(const std::vector<QByteArray> &args)
-{
-    std::vector<char *> argv;
-    for (const QByteArray &a : args)
-        argv.push_back(const_cast<char *>(a.constData()));
-    argv.push_back(nullptr);
-    QElapsedTimer timer;
-    timer.start();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    Run run;
-    int status = 0;
-    rusage usage{};
-    if (pid > 0 && wait4(pid, &status, 0, &usage) == pid) {
-        run.ms = timer.nsecsElapsed() / 1e6;
-        run.maxRssKb = usage.ru_maxrss;
-        run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-    return run;
 }
 
 double cpuMs()
