@@ -107,10 +107,11 @@ QImage drawText(const QImage &image, const QString &text, const QFont &font, con
 // becomes the GIF's transparent index). The file is replaced atomically.
 bool writeGif(const QString &path, const QImage &image);
 
-// The libjpeg quality of the pictures' JPEG copies on the page: the lowest that
-// keeps the structural similarity to the fitted picture at 0.97 or more on
-// photographs (bench_picture measures it).
-inline constexpr int JpegCopyQuality = 85;
+// The libjpeg quality of the pictures' JPEG copies on the page: bench_picture
+// measures the structural similarity to the fitted picture on photo-like
+// pictures; 50 is the lowest quality that stays at 0.97 or more, 60 leaves a
+// margin for photographs with finer detail.
+inline constexpr int JpegCopyQuality = 60;
 
 // Writes a baseline (not progressive) 24-bit JPEG with the given quality
 // factor and optimised Huffman tables; transparent areas are laid on white.
