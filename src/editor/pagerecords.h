@@ -25,13 +25,13 @@ using DraftQuestion = std::function<bool(const QString &question)>;
 struct RecordOutput
 {
     QStringList &lines;
-    QString webPath;  // web folder with a trailing separator
+    QString webPath{};  // web folder with a trailing separator
     int page = 0;
     int index = 0;  // of the element being written
-    DraftQuestion askDraft;
-    bool draft = false;  // a picture line was left empty, or its picture could not be read
-    QStringList notes;   // why the page is a draft without being asked (unreadable pictures)
-    QString failure;     // set when a line could not be written; the save stops
+    DraftQuestion askDraft{};
+    bool draft = false;   // a picture line was left empty, or its picture could not be read
+    QStringList notes{};  // why the page is a draft without being asked (unreadable pictures)
+    QString failure{};    // set when a line could not be written; the save stops
 };
 
 // Where the lines of a record come from.

@@ -19,7 +19,7 @@ struct SiteSave
         Failed,     // a file could not be written: `message` names it
     };
     Outcome outcome = Outcome::Published;
-    QString message;
+    QString message{};
     bool errorIcon = false;
     // The refusal is about the title or the first keyword: the editor shows
     // the page description panel.

@@ -26,8 +26,8 @@ struct PageBuild
     int number = 0;
     QString name;  // the page's short name in the menu
     Status status = Status::Published;
-    QString message;           // why it was refused, or where the page file is damaged
-    QStringList draftReasons;  // what a draft lacks, one entry per element
+    QString message{};           // why it was refused, or where the page file is damaged
+    QStringList draftReasons{};  // what a draft lacks, one entry per element
 };
 
 struct SiteBuild

@@ -377,8 +377,9 @@ TEST(PageFileRead, DamageKeepsWhatWasRead)
         EXPECT_TRUE(page.doc.PageTitle.isEmpty()) << c.name;  // the menu record was not reached
         const TextWindow *t = page.doc.TxtBoxes.at(4);
         EXPECT_EQ(t != nullptr, c.textWindowKept) << c.name;
-        if (t)
+        if (t) {
             EXPECT_FLOAT_EQ(t->Left, 7320.5f) << c.name;  // read before the damage
+        }
     }
 }
 

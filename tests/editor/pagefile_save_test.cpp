@@ -246,7 +246,7 @@ namespace {
 // old page file and the menu file stay as they were.
 TEST(PageFileSave, UnwritableFileNamedAndOldFilesKept)
 {
-    for (const QString blocked : {QStringLiteral("TLS/UsFrm1"), QStringLiteral("WF/Pic1.1")}) {
+    for (const QString &blocked : {QStringLiteral("TLS/UsFrm1"), QStringLiteral("WF/Pic1.1")}) {
         TestSite site;
         writePicture(site, "PIC/wide.png", 120, 60);
         site.writeMenu({{1, "Главная"}});
