@@ -64,6 +64,13 @@ TEST_F(GbAdminTest, NoFileOfTheScriptServesItsContent)
     done = true;
     poller.join();
     EXPECT_EQ(leaks, 0);
+    // A temporary file renamed away between the built-in server's look-up and its
+    // open makes PHP log that it vanished; it served nothing, so only that may be logged.
+    for (const QByteArray &line : server->takePhpLog().split('\n')) {
+        const bool vanished = line.contains("Failed to open stream: No such file or directory in Unknown")
+                              || (line.contains("Failed opening required") && line.contains(".tmp.php'"));
+        EXPECT_TRUE(line.trimmed().isEmpty() || vanished) << line.constData();
+    }
     EXPECT_TRUE(server->read("passwd.php").contains("$2y$")) << "the password was changed";
 
     // Every file the script keeps prints nothing when asked for directly.
