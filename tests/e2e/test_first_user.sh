@@ -398,15 +398,17 @@ check_page_in_browser() {
     boxes=$(sed -n 's/.*<pre id="probe">\([^<]*\)<\/pre>.*/\1/p' <<<"$dom" | tr ';' '\n')
 
     grep -qF "${TYPED[$number]}" <<<"$dom" || fail "the decoded body of $html lacks the typed text"
-    # Pictures stand at their place plus the page's 70 pixels and their own 1;
-    # text window headings and bodies at theirs plus 70; the guestbook form at
-    # its place rounded to pixels plus 70.
+    # Pictures stand at their place plus the page's 70 pixels; text window
+    # headings and bodies at the element's place plus their own offset inside it
+    # (45/30 and 35/30 twips, the body 370 lower under a heading), each rounded to
+    # pixels as the canvas does, plus 70; the guestbook form at its place rounded
+    # to pixels plus 70.
     expected=$(page_records "$SITE/TLS/UsFrm$number" | awk -v n="$number" '
         function px(t) { return int(t / 15) }
         function rounded(x,   r, f) { r = int(x); f = x - r; if (f > 0.5 || (f == 0.5 && r % 2)) r++; return r }
-        $1 == "JPics" { print "IMG", px($3), px($4) + 71, "Pic" $2 "." n }
-        $1 == "TxtBoxes" && $7 { print "INPUT", px($3), px($4) + 70 }
-        $1 == "TxtBoxes" { print "TEXTAREA", px($3 + 35) - 2, px($4 + 30 + ($7 ? 370 : 0)) + 70 }
+        $1 == "JPics" { print "IMG", px($3), px($4) + 70, "Pic" $2 "." n }
+        $1 == "TxtBoxes" && $7 { print "INPUT", px($3) + rounded(45 / 15), px($4) + rounded(30 / 15) + 70 }
+        $1 == "TxtBoxes" { print "TEXTAREA", px($3) + rounded(35 / 15), px($4) + rounded((30 + ($7 ? 370 : 0)) / 15) + 70 }
         $1 == "Gbook" { print "TABLE", rounded($3 / 15), rounded($4 / 15) + 70 }')
     grep -q '^\(IMG\|INPUT\|TEXTAREA\) ' <<<"$expected" ||
         fail "page $number has no picture or text window to find in the browser"
