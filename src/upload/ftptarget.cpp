@@ -16,34 +16,15 @@ struct CurlGlobal
     CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 };
 
+// The longest wait for network events before curl is asked again. curl's own wait
+// can last a whole second in a state where it has no socket to wait on (seen with
+// 7.88 after an EPSV reply), which would stall a publish now and then.
+constexpr int PollMs = 5;
+
 size_t appendTo(char *data, size_t size, size_t count, void *target)
 {
     static_cast<QByteArray *>(target)->append(data, qsizetype(size * count));
     return size * count;
-}
-
-struct Upload
-{
-    QIODevice *device;
-    bool *readFailed;
-    const TransferProgress *progress;
-};
-
-size_t readFrom(char *buffer, size_t size, size_t count, void *source)
-{
-    auto *upload = static_cast<Upload *>(source);
-    const qint64 n = upload->device->read(buffer, qint64(size * count));
-    if (n < 0) {
-        *upload->readFailed = true;
-        return CURL_READFUNC_ABORT;
-    }
-    return size_t(n);
-}
-
-int uploadProgress(void *source, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent)
-{
-    auto *upload = static_cast<Upload *>(source);
-    return (*upload->progress)(qint64(sent)) ? 0 : 1;
 }
 
 Failure failureOf(CURLcode code, long response)
@@ -102,6 +83,51 @@ QString joinedPath(const QString &folder, const QString &name)
 
 }  // namespace
 
+// One easy handle and what its current job keeps alive until it ends.
+struct FtpTarget::Handle
+{
+    CURL *curl = curl_easy_init();
+    char error[CURL_ERROR_SIZE] = {};
+    curl_slist *quote = nullptr;
+    std::unique_ptr<QIODevice> device;  // the file or bytes being sent
+    bool localReadFailed = false;
+    std::function<bool(qint64)> progress;
+
+    ~Handle()
+    {
+        endJob();
+        curl_easy_cleanup(curl);
+    }
+    void endJob()
+    {
+        curl_slist_free_all(quote);
+        quote = nullptr;
+        device.reset();
+        progress = nullptr;
+    }
+};
+
+namespace {
+
+size_t readFrom(char *buffer, size_t size, size_t count, void *source)
+{
+    auto *handle = static_cast<FtpTarget::Handle *>(source);
+    const qint64 n = handle->device->read(buffer, qint64(size * count));
+    if (n < 0) {
+        handle->localReadFailed = true;
+        return CURL_READFUNC_ABORT;
+    }
+    return size_t(n);
+}
+
+int uploadProgress(void *source, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent)
+{
+    auto *handle = static_cast<FtpTarget::Handle *>(source);
+    return handle->progress(qint64(sent)) ? 0 : 1;
+}
+
+}  // namespace
+
 FtpTarget::FtpTarget(Connection connection, TrustQuestions *questions)
     : m_connection(std::move(connection)), m_questions(questions)
 {
@@ -142,62 +168,135 @@ QByteArray FtpTarget::url(const QString &name) const
     return u;
 }
 
-void FtpTarget::prepare(const QByteArray &address, bool probe)
+void FtpTarget::prepare(Handle &handle, const QByteArray &address, bool probe)
 {
-    curl_easy_reset(m_curl);
-    curl_easy_setopt(m_curl, CURLOPT_URL, address.constData());
-    curl_easy_setopt(m_curl, CURLOPT_ERRORBUFFER, m_error);
-    curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(m_curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_NOCWD));
-    curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT, 20L);
-    curl_easy_setopt(m_curl, CURLOPT_FTP_RESPONSE_TIMEOUT, 60L);
-    curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_TIME, 60L);
-    curl_easy_setopt(m_curl, CURLOPT_TCP_KEEPALIVE, 1L);
+    CURL *curl = handle.curl;
+    handle.endJob();
+    handle.localReadFailed = false;
+    curl_easy_reset(curl);
+    curl_easy_setopt(curl, CURLOPT_URL, address.constData());
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, handle.error);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_NOCWD));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 20L);
+    curl_easy_setopt(curl, CURLOPT_FTP_RESPONSE_TIMEOUT, 60L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
+    curl_easy_setopt(curl, CURLOPT_TCP_KEEPALIVE, 1L);
     // The probe only fetches the certificate: it must not send the real login.
     const QByteArray user = probe ? QByteArray("anonymous") : m_connection.user.toUtf8();
     const QByteArray password = probe ? QByteArray() : m_connection.password.toUtf8();
-    curl_easy_setopt(m_curl, CURLOPT_USERNAME, user.constData());
-    curl_easy_setopt(m_curl, CURLOPT_PASSWORD, password.constData());
+    curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
     if (m_connection.protocol != Protocol::Ftps)
         return;
     if (!m_connection.implicitTls())
-        curl_easy_setopt(m_curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
     if (probe) {
-        curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYPEER, 0L);
-        curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYHOST, 0L);
-        curl_easy_setopt(m_curl, CURLOPT_CERTINFO, 1L);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 0L);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 0L);
+        curl_easy_setopt(curl, CURLOPT_CERTINFO, 1L);
     } else if (!m_connection.certificatePin.isEmpty()) {
         // The user trusted this very key for this site: the pin replaces the authority check.
-        curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYPEER, 0L);
-        curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYHOST, 0L);
-        curl_easy_setopt(m_curl, CURLOPT_PINNEDPUBLICKEY, m_connection.certificatePin.toLatin1().constData());
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 0L);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 0L);
+        curl_easy_setopt(curl, CURLOPT_PINNEDPUBLICKEY, m_connection.certificatePin.toLatin1().constData());
     }
 }
 
-TransferStatus FtpTarget::perform()
+TransferStatus FtpTarget::statusOf(Handle &handle, int result) const
 {
-    m_error[0] = 0;
-    const CURLcode code = curl_easy_perform(m_curl);
+    const auto code = CURLcode(result);
     if (code == CURLE_OK)
         return {};
     long response = 0;
-    curl_easy_getinfo(m_curl, CURLINFO_RESPONSE_CODE, &response);
+    curl_easy_getinfo(handle.curl, CURLINFO_RESPONSE_CODE, &response);
     Failure failure = failureOf(code, response);
-    if (m_localReadFailed)
+    if (handle.localReadFailed)
         failure = Failure::LocalFileVanished;
-    QString detail = QString::fromUtf8(m_error[0] ? m_error : curl_easy_strerror(code));
+    QString detail = QString::fromUtf8(handle.error[0] ? handle.error : curl_easy_strerror(code));
     if (response)
         detail += QStringLiteral(" (%1)").arg(response);
     return TransferStatus::fail(failure, detail);
 }
 
+TransferStatus FtpTarget::runJobs(qsizetype count, const std::function<void(Handle &, qsizetype)> &start,
+                                  const std::function<void(qsizetype, const TransferStatus &)> &finished)
+{
+    if (!m_multi)
+        return TransferStatus::fail(Failure::Other, QStringLiteral("not connected"));
+    std::array<qsizetype, Connections> jobOf{};
+    std::array<bool, Connections> busy{};
+    qsizetype next = 0;
+    int active = 0;
+    auto launch = [&](int h) {
+        Handle &handle = *m_handles[size_t(h)];
+        handle.error[0] = 0;
+        start(handle, next);
+        jobOf[size_t(h)] = next++;
+        busy[size_t(h)] = true;
+        curl_multi_add_handle(m_multi, handle.curl);
+        ++active;
+    };
+    for (int h = 0; h < Connections && next < count; ++h)
+        launch(h);
+    TransferStatus failure;
+    while (active > 0) {
+        int running = 0;
+        curl_multi_perform(m_multi, &running);
+        int queued = 0;
+        while (CURLMsg *message = curl_multi_info_read(m_multi, &queued)) {
+            if (message->msg != CURLMSG_DONE)
+                continue;
+            int h = 0;
+            while (m_handles[size_t(h)]->curl != message->easy_handle)
+                ++h;
+            Handle &handle = *m_handles[size_t(h)];
+            const TransferStatus status = statusOf(handle, message->data.result);
+            curl_multi_remove_handle(m_multi, handle.curl);
+            busy[size_t(h)] = false;
+            --active;
+            if (finished)
+                finished(jobOf[size_t(h)], status);
+            handle.endJob();
+            if (!status.ok() && failure.ok())
+                failure = status;
+            if (failure.ok() && next < count)
+                launch(h);
+        }
+        if (!failure.ok()) {
+            // Abandon the jobs still running: their connections are closed.
+            for (int h = 0; h < Connections; ++h)
+                if (busy[size_t(h)]) {
+                    curl_multi_remove_handle(m_multi, m_handles[size_t(h)]->curl);
+                    m_handles[size_t(h)]->endJob();
+                    busy[size_t(h)] = false;
+                }
+            return failure;
+        }
+        if (active > 0)
+            curl_multi_poll(m_multi, nullptr, 0, PollMs, nullptr);
+    }
+    return failure;
+}
+
+TransferStatus FtpTarget::perform(const std::function<void(Handle &)> &setUp)
+{
+    return runJobs(1, [&](Handle &handle, qsizetype) { setUp(handle); });
+}
+
 TransferStatus FtpTarget::open()
 {
     close();
-    m_curl = curl_easy_init();
-    if (!m_curl)
-        return TransferStatus::fail(Failure::Other, QStringLiteral("curl_easy_init"));
+    m_multi = curl_multi_init();
+    for (auto &handle : m_handles)
+        handle = std::make_unique<Handle>();
+    if (!m_multi || !m_handles[0]->curl || !m_handles[Connections - 1]->curl) {
+        close();
+        return TransferStatus::fail(Failure::Other, QStringLiteral("curl init"));
+    }
+    curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, long(Connections));
+    curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, long(Connections + 1));
     // Log in, then create the remote folder step by step (existing steps fail harmlessly).
     QStringList makeFolders;
     QString made = m_connection.remote.startsWith(u'/') ? QStringLiteral("/") : QString();
@@ -213,11 +312,12 @@ TransferStatus FtpTarget::open()
 
 TransferStatus FtpTarget::askAboutCertificate(const TransferStatus &failure)
 {
-    prepare(serverUrl(), true);
-    curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
-    curl_easy_perform(m_curl);  // the handshake alone yields the certificate
+    Handle &handle = *m_handles[0];
+    prepare(handle, serverUrl(), true);
+    curl_easy_setopt(handle.curl, CURLOPT_NOBODY, 1L);
+    curl_easy_perform(handle.curl);  // the handshake alone yields the certificate
     curl_certinfo *certificates = nullptr;
-    curl_easy_getinfo(m_curl, CURLINFO_CERTINFO, &certificates);
+    curl_easy_getinfo(handle.curl, CURLINFO_CERTINFO, &certificates);
     QByteArray pem;
     if (certificates && certificates->num_of_certs > 0)
         for (curl_slist *field = certificates->certinfo[0]; field; field = field->next)
@@ -233,35 +333,39 @@ TransferStatus FtpTarget::askAboutCertificate(const TransferStatus &failure)
 
 void FtpTarget::close()
 {
-    if (m_curl)
-        curl_easy_cleanup(m_curl);
-    m_curl = nullptr;
+    for (auto &handle : m_handles) {
+        if (handle && m_multi)
+            curl_multi_remove_handle(m_multi, handle->curl);
+        handle.reset();
+    }
+    if (m_multi)
+        curl_multi_cleanup(m_multi);
+    m_multi = nullptr;
+}
+
+void FtpTarget::setCommands(Handle &handle, const QStringList &list)
+{
+    prepare(handle, serverUrl());
+    for (const QString &c : list)
+        handle.quote = curl_slist_append(handle.quote, c.toUtf8().constData());
+    curl_easy_setopt(handle.curl, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(handle.curl, CURLOPT_QUOTE, handle.quote);
 }
 
 TransferStatus FtpTarget::commands(const QStringList &list)
 {
-    prepare(serverUrl());
-    std::vector<QByteArray> keep;
-    curl_slist *quote = nullptr;
-    for (const QString &c : list) {
-        keep.push_back(c.toUtf8());
-        quote = curl_slist_append(quote, keep.back().constData());
-    }
-    curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(m_curl, CURLOPT_QUOTE, quote);
-    const TransferStatus status = perform();
-    curl_slist_free_all(quote);
-    return status;
+    return perform([&](Handle &handle) { setCommands(handle, list); });
 }
 
 TransferStatus FtpTarget::listWith(const char *command, QList<RemoteFile> *files)
 {
     QByteArray listing;
-    prepare(url());
-    curl_easy_setopt(m_curl, CURLOPT_CUSTOMREQUEST, command);
-    curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, appendTo);
-    curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, &listing);
-    const TransferStatus status = perform();
+    const TransferStatus status = perform([&](Handle &handle) {
+        prepare(handle, url());
+        curl_easy_setopt(handle.curl, CURLOPT_CUSTOMREQUEST, command);
+        curl_easy_setopt(handle.curl, CURLOPT_WRITEFUNCTION, appendTo);
+        curl_easy_setopt(handle.curl, CURLOPT_WRITEDATA, &listing);
+    });
     if (status.ok())
         *files = qstrcmp(command, "MLSD") == 0 ? parseMlsd(listing) : parseUnixList(listing);
     return status;
@@ -271,55 +375,76 @@ TransferStatus FtpTarget::list(QList<RemoteFile> *files)
 {
     const TransferStatus status = listWith("MLSD", files);
     long response = 0;
-    curl_easy_getinfo(m_curl, CURLINFO_RESPONSE_CODE, &response);
+    if (m_handles[0])
+        curl_easy_getinfo(m_handles[0]->curl, CURLINFO_RESPONSE_CODE, &response);
     // Servers without MLSD answer 500 or 502; fall back to the classic listing.
     if (!status.ok() && (response == 500 || response == 502 || response == 504))
         return listWith("LIST", files);
     return status;
 }
 
-TransferStatus FtpTarget::putDevice(QIODevice &device, const QString &name, const TransferProgress &progress)
+void FtpTarget::setUpload(Handle &handle, const QString &name, QIODevice *device)
 {
-    m_localReadFailed = false;
-    Upload upload{&device, &m_localReadFailed, &progress};
-    prepare(url(name));
-    curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(m_curl, CURLOPT_READFUNCTION, readFrom);
-    curl_easy_setopt(m_curl, CURLOPT_READDATA, &upload);
-    curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(device.size()));
-    if (progress) {
-        curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(m_curl, CURLOPT_XFERINFOFUNCTION, uploadProgress);
-        curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, &upload);
-    }
-    const TransferStatus status = perform();
-    m_localReadFailed = false;
-    return status;
+    prepare(handle, url(name));
+    handle.device.reset(device);
+    curl_easy_setopt(handle.curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(handle.curl, CURLOPT_READFUNCTION, readFrom);
+    curl_easy_setopt(handle.curl, CURLOPT_READDATA, &handle);
+    curl_easy_setopt(handle.curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(device->size()));
 }
 
 TransferStatus FtpTarget::put(const QString &localPath, const QString &name, const TransferProgress &progress)
 {
-    QFile file(localPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return TransferStatus::fail(Failure::LocalFileVanished, localPath);
-    return putDevice(file, name, progress);
+    return putAll({{localPath, name}},
+                  [&](qsizetype, qint64 sent, bool done) { return done || !progress || progress(sent); });
+}
+
+TransferStatus FtpTarget::putAll(const QList<PutItem> &items, const BatchProgress &progress)
+{
+    bool stopped = false;  // asked to stop before a file started
+    const TransferStatus status = runJobs(
+        items.size(),
+        [&](Handle &handle, qsizetype i) {
+            auto *file = new QFile(items[i].localPath);
+            const bool readable = file->open(QIODevice::ReadOnly);
+            setUpload(handle, items[i].name, file);
+            // A file that cannot be opened fails in the read callback, as one that vanishes while read.
+            handle.localReadFailed = !readable;
+            if (!readable)
+                curl_easy_setopt(
+                    handle.curl, CURLOPT_READFUNCTION,
+                    +[](char *, size_t, size_t, void *) -> size_t { return CURL_READFUNC_ABORT; });
+            stopped = stopped || !progress(i, 0, false);
+            handle.progress = [&progress, &stopped, i](qint64 sent) { return !stopped && progress(i, sent, false); };
+            curl_easy_setopt(handle.curl, CURLOPT_NOPROGRESS, 0L);
+            curl_easy_setopt(handle.curl, CURLOPT_XFERINFOFUNCTION, uploadProgress);
+            curl_easy_setopt(handle.curl, CURLOPT_XFERINFODATA, &handle);
+        },
+        [&](qsizetype i, const TransferStatus &status) {
+            if (status.ok())
+                progress(i, 0, true);
+        });
+    return status;
 }
 
 TransferStatus FtpTarget::putBytes(const QByteArray &bytes, const QString &name)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return putDevice(buffer, name, {});
+    return perform([&](Handle &handle) {
+        auto *buffer = new QBuffer;
+        buffer->setData(bytes);
+        buffer->open(QIODevice::ReadOnly);
+        setUpload(handle, name, buffer);
+    });
 }
 
 TransferStatus FtpTarget::get(const QString &name, QByteArray *bytes)
 {
     bytes->clear();
-    prepare(url(name));
-    curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, appendTo);
-    curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, bytes);
-    return perform();
+    return perform([&](Handle &handle) {
+        prepare(handle, url(name));
+        curl_easy_setopt(handle.curl, CURLOPT_WRITEFUNCTION, appendTo);
+        curl_easy_setopt(handle.curl, CURLOPT_WRITEDATA, bytes);
+    });
 }
 
 TransferStatus FtpTarget::rename(const QString &from, const QString &to)
@@ -329,10 +454,14 @@ TransferStatus FtpTarget::rename(const QString &from, const QString &to)
 
 TransferStatus FtpTarget::renameAll(const QList<QPair<QString, QString>> &pairs)
 {
-    QStringList list;
-    for (const auto &[from, to] : pairs)
-        list << QStringLiteral("RNFR ") + path(from) << QStringLiteral("RNTO ") + path(to);
-    return list.isEmpty() ? TransferStatus{} : commands(list);
+    if (pairs.isEmpty())
+        return {};
+    // The pairs are independent: each connection renames its share in one go.
+    QList<QStringList> shares(std::min<qsizetype>(Connections, pairs.size()));
+    for (qsizetype i = 0; i < pairs.size(); ++i)
+        shares[i % shares.size()] << QStringLiteral("RNFR ") + path(pairs[i].first)
+                                  << QStringLiteral("RNTO ") + path(pairs[i].second);
+    return runJobs(shares.size(), [&](Handle &handle, qsizetype i) { setCommands(handle, shares[i]); });
 }
 
 TransferStatus FtpTarget::remove(const QString &name)

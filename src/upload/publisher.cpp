@@ -4,10 +4,14 @@
 #include "upload/uploadtexts.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QSysInfo>
 #include <QThread>
+
+#include <future>
 
 #include <signal.h>
 #include <unistd.h>
@@ -123,28 +127,52 @@ TransferStatus Publisher::uploadAll(const PublishPlan &plan, QStringList *sent)
     for (const SiteFile &f : plan.upload)
         progress.bytesTotal += f.size;
     m_observer.progress(progress);
-    for (const SiteFile &file : plan.upload) {
-        if (m_observer.cancelRequested())
-            return TransferStatus::fail(Failure::Cancelled);
-        const QString temporary = servernames::NewPrefix + file.serverName;
-        const qint64 before = progress.bytesDone;
-        const TransferStatus status = withRetries([&] {
-            return m_target.put(file.localPath, temporary, [&](qint64 bytes) {
-                progress.bytesDone = before + bytes;
-                m_observer.progress(progress);
-                return !m_observer.cancelRequested();
-            });
+    // Bytes on the way for each file not yet arrived; a retry sends those files again.
+    QHash<qsizetype, qint64> travelling;
+    QList<bool> arrived(plan.upload.size(), false), started(plan.upload.size(), false);
+    auto inFlight = [&] {
+        qint64 bytes = 0;
+        for (const qint64 b : std::as_const(travelling))
+            bytes += b;
+        return bytes;
+    };
+    qint64 arrivedBytes = 0;
+    const TransferStatus status = withRetries([&] {
+        QList<PutItem> items;
+        QList<qsizetype> fileOf;
+        for (qsizetype i = 0; i < plan.upload.size(); ++i)
+            if (!arrived[i]) {
+                items.append({plan.upload[i].localPath, servernames::NewPrefix + plan.upload[i].serverName});
+                fileOf.append(i);
+            }
+        travelling.clear();
+        return m_target.putAll(items, [&](qsizetype item, qint64 bytes, bool done) {
+            const qsizetype i = fileOf[item];
+            const SiteFile &file = plan.upload[i];
+            if (!started[i]) {
+                started[i] = true;
+                *sent << items[item].name;  // may lie on the server, maybe in part, from now on
+            }
+            if (done) {
+                arrived[i] = true;
+                travelling.remove(i);
+                arrivedBytes += file.size;
+                ++progress.filesDone;
+            } else {
+                travelling[i] = bytes;
+            }
+            progress.bytesDone = arrivedBytes + inFlight();
+            m_observer.progress(progress);
+            return !m_observer.cancelRequested();
         });
-        if (!status.ok())
-            return status.failure == Failure::LocalFileVanished
-                       ? TransferStatus::fail(Failure::LocalFileVanished, file.localPath)
-                       : status;
-        *sent << temporary;
-        progress.bytesDone = before + file.size;
-        ++progress.filesDone;
-        m_observer.progress(progress);
+    });
+    if (status.failure == Failure::LocalFileVanished) {
+        // Name the file that went missing rather than the library's words.
+        for (qsizetype i = 0; i < plan.upload.size(); ++i)
+            if (!arrived[i] && !QFile::exists(plan.upload[i].localPath))
+                return TransferStatus::fail(Failure::LocalFileVanished, plan.upload[i].localPath);
     }
-    return {};
+    return status;
 }
 
 TransferStatus Publisher::checkSizes(const PublishPlan &plan)
@@ -213,10 +241,13 @@ void Publisher::dropTemporaries(const QStringList &temporaries)
 PublishResult Publisher::run()
 {
     PublishResult result;
-    QList<SiteFile> site;
-    result.status = readSiteFiles(m_options.webFolder, &site);
-    if (!result.status.ok())
+    if (!QFileInfo(m_options.webFolder).isDir()) {
+        result.status = TransferStatus::fail(Failure::SiteMissing, m_options.webFolder);
         return result;
+    }
+    // The site's files are read and hashed while the server is asked what it holds.
+    QList<SiteFile> site;
+    auto reading = std::async(std::launch::async, [&] { return readSiteFiles(m_options.webFolder, &site); });
 
     m_observer.note(t(uploadtexts::Connecting));
     result.status = withRetries([&] { return m_target.open(); });
@@ -245,6 +276,8 @@ PublishResult Publisher::run()
         if (status.ok() && hasManifest)
             previous = Manifest::fromBytes(bytes).value_or(Manifest{});
     }
+    if (const TransferStatus read = reading.get(); status.ok())
+        status = read;
     if (!status.ok())
         return finish(status);
 

@@ -2,9 +2,12 @@
 
 #include "upload/manifest.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+
+#include <openssl/evp.h>
+
+#include <memory>
 
 QString serverNameOf(const QString &localName)
 {
@@ -26,10 +29,38 @@ FileRole roleOf(const QString &serverName)
     return FileRole::Picture;
 }
 
+// OpenSSL's SHA-256 uses the processor's SHA instructions: several times faster
+// than Qt's own, which matters when a publish with nothing changed hashes the whole site.
 QByteArray sha256Hex(const QByteArray &bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(bytes.constData(), size_t(bytes.size()), digest, &length, EVP_sha256(), nullptr);
+    return QByteArray(reinterpret_cast<const char *>(digest), int(length)).toHex();
 }
+
+namespace {
+
+// Size and SHA-256 of an open file, read in blocks so that large pictures need little memory.
+bool hashFile(QFile &f, SiteFile *file)
+{
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr);
+    char block[256 * 1024];
+    qint64 n = 0;
+    file->size = 0;
+    while ((n = f.read(block, sizeof block)) > 0) {
+        EVP_DigestUpdate(context.get(), block, size_t(n));
+        file->size += n;
+    }
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_DigestFinal_ex(context.get(), digest, &length);
+    file->sha256 = QByteArray(reinterpret_cast<const char *>(digest), int(length)).toHex();
+    return n == 0;
+}
+
+}  // namespace
 
 TransferStatus readSiteFiles(const QString &webFolder, QList<SiteFile> *files)
 {
@@ -47,10 +78,8 @@ TransferStatus readSiteFiles(const QString &webFolder, QList<SiteFile> *files)
         QFile f(file.localPath);
         if (!f.open(QIODevice::ReadOnly))
             return TransferStatus::fail(Failure::LocalFileVanished, file.localPath);
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        hash.addData(&f);
-        file.size = f.size();
-        file.sha256 = hash.result().toHex();
+        if (!hashFile(f, &file))
+            return TransferStatus::fail(Failure::LocalFileVanished, file.localPath);
         *files << file;
     }
     return {};
