@@ -220,6 +220,17 @@ TransferStatus FtpTarget::statusOf(Handle &handle, int result) const
     return TransferStatus::fail(failure, detail);
 }
 
+bool FtpTarget::refusedExtraConnection(Handle &handle, const TransferStatus &status) const
+{
+    long connects = 0;
+    curl_easy_getinfo(handle.curl, CURLINFO_NUM_CONNECTS, &connects);
+    // Servers answer 421, which curl reports as a timeout, or refuse the login or the connection.
+    const bool connectionTrouble = status.failure == Failure::Timeout || status.failure == Failure::LoginRefused
+                                   || status.failure == Failure::Network || status.failure == Failure::ConnectionRefused
+                                   || status.failure == Failure::Other;
+    return connects > 0 && connectionTrouble && m_parallel > 1 && m_connected;
+}
+
 TransferStatus FtpTarget::runJobs(qsizetype count, const std::function<void(Handle &, qsizetype)> &start,
                                   const std::function<void(qsizetype, const TransferStatus &)> &finished)
 {
@@ -228,17 +239,20 @@ TransferStatus FtpTarget::runJobs(qsizetype count, const std::function<void(Hand
     std::array<qsizetype, Connections> jobOf{};
     std::array<bool, Connections> busy{};
     qsizetype next = 0;
+    QList<qsizetype> again;  // jobs whose extra connection the server refused
     int active = 0;
+    auto hasJob = [&] { return !again.isEmpty() || next < count; };
     auto launch = [&](int h) {
         Handle &handle = *m_handles[size_t(h)];
+        const qsizetype job = again.isEmpty() ? next++ : again.takeFirst();
         handle.error[0] = 0;
-        start(handle, next);
-        jobOf[size_t(h)] = next++;
+        start(handle, job);
+        jobOf[size_t(h)] = job;
         busy[size_t(h)] = true;
         curl_multi_add_handle(m_multi, handle.curl);
         ++active;
     };
-    for (int h = 0; h < Connections && next < count; ++h)
+    for (int h = 0; h < m_parallel && hasJob(); ++h)
         launch(h);
     TransferStatus failure;
     while (active > 0) {
@@ -256,14 +270,24 @@ TransferStatus FtpTarget::runJobs(qsizetype count, const std::function<void(Hand
             curl_multi_remove_handle(m_multi, handle.curl);
             busy[size_t(h)] = false;
             --active;
+            if (!status.ok() && refusedExtraConnection(handle, status)) {
+                // Many hosts allow only a few connections at once: go on with fewer.
+                --m_parallel;
+                again << jobOf[size_t(h)];
+                handle.endJob();
+                continue;
+            }
+            m_connected = m_connected || status.ok();
             if (finished)
                 finished(jobOf[size_t(h)], status);
             handle.endJob();
             if (!status.ok() && failure.ok())
                 failure = status;
-            if (failure.ok() && next < count)
+            if (failure.ok() && hasJob() && h < m_parallel)
                 launch(h);
         }
+        if (failure.ok() && active == 0 && hasJob())
+            launch(0);
         if (!failure.ok()) {
             // Abandon the jobs still running: their connections are closed.
             for (int h = 0; h < Connections; ++h)

@@ -49,6 +49,8 @@ private:
                            const std::function<void(qsizetype, const TransferStatus &)> &finished = {});
     TransferStatus perform(const std::function<void(Handle &)> &setUp);
     TransferStatus statusOf(Handle &handle, int code) const;
+    // Whether a job failed because the server refused one more connection.
+    bool refusedExtraConnection(Handle &handle, const TransferStatus &status) const;
     void setCommands(Handle &handle, const QStringList &commands);
     TransferStatus commands(const QStringList &commands);
     void setUpload(Handle &handle, const QString &name, class QIODevice *device);
@@ -59,6 +61,8 @@ private:
     TrustQuestions *m_questions;
     CURLM *m_multi = nullptr;
     std::array<std::unique_ptr<Handle>, Connections> m_handles;
+    int m_parallel = Connections;  // lowered when the server refuses more connections
+    bool m_connected = false;      // a job went through: the server takes at least one connection
 };
 
 // Parses an MLSD listing (RFC 3659) or, failing that, a Unix-style LIST listing.

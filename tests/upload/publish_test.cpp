@@ -37,7 +37,7 @@ QMap<QString, QByteArray> withoutManifest(QMap<QString, QByteArray> files)
 // One kind of server, started for a test, and the arguments that reach it.
 struct Server
 {
-    enum Kind { Folder, Ftp, FtpWithoutMlsd, Ftps, SftpPassword, SftpKey };
+    enum Kind { Folder, Ftp, FtpWithoutMlsd, FtpOneConnection, Ftps, SftpPassword, SftpKey };
     Kind kind;
     std::unique_ptr<FtpServer> ftp;
     std::unique_ptr<SshServer> ssh;
@@ -45,8 +45,9 @@ struct Server
 
     explicit Server(Kind k) : kind(k)
     {
-        if (k == Ftp || k == FtpWithoutMlsd || k == Ftps)
-            ftp = std::make_unique<FtpServer>(FtpServer::Options{k == Ftps, 0, k == FtpWithoutMlsd});
+        if (k == Ftp || k == FtpWithoutMlsd || k == FtpOneConnection || k == Ftps)
+            ftp = std::make_unique<FtpServer>(
+                FtpServer::Options{k == Ftps, 0, k == FtpWithoutMlsd, k == FtpOneConnection ? 1 : 0});
         else if (k == SftpPassword || k == SftpKey)
             ssh = std::make_unique<SshServer>();
     }
@@ -59,6 +60,7 @@ struct Server
         case Folder: return {"--protocol", "folder", "--remote", root()};
         case Ftp:
         case FtpWithoutMlsd:
+        case FtpOneConnection:
             return {"--protocol",
                     "ftp",
                     "--host",
@@ -136,13 +138,15 @@ TEST_P(PublishTest, FirstPublishPutsTheSiteUpAndTheNextOnlyWhatChanged)
 
 std::string serverName(const ::testing::TestParamInfo<Server::Kind> &info)
 {
-    static const char *const names[] = {"Folder", "Ftp", "FtpWithoutMlsd", "Ftps", "SftpPassword", "SftpKey"};
+    static const char *const names[] = {"Folder", "Ftp",          "FtpWithoutMlsd", "FtpOneConnection",
+                                        "Ftps",   "SftpPassword", "SftpKey"};
     return names[info.param];
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, PublishTest,
-                         ::testing::Values(Server::Folder, Server::Ftp, Server::FtpWithoutMlsd, Server::Ftps,
-                                           Server::SftpPassword, Server::SftpKey),
+                         ::testing::Values(Server::Folder, Server::Ftp, Server::FtpWithoutMlsd,
+                                           Server::FtpOneConnection, Server::Ftps, Server::SftpPassword,
+                                           Server::SftpKey),
                          serverName);
 
 }  // namespace

@@ -125,6 +125,8 @@ bool FtpServer::startServer()
         args << "--port" << QString::number(m_port);  // a restart keeps its port
     if (m_options.withoutMlsd)
         args << "--no-mlsd";
+    if (m_options.connectionsPerAddress)
+        args << "--connections-per-address" << QString::number(m_options.connectionsPerAddress);
     if (m_options.bytesPerSecond)
         args << "--rate" << QString::number(m_options.bytesPerSecond);
     QByteArray line;

@@ -31,8 +31,9 @@ public:
     struct Options
     {
         bool tls = false;
-        int bytesPerSecond = 0;    // read limit, to catch a publish halfway
-        bool withoutMlsd = false;  // answers like an old server
+        int bytesPerSecond = 0;         // read limit, to catch a publish halfway
+        bool withoutMlsd = false;       // answers like an old server
+        int connectionsPerAddress = 0;  // refuses more connections at once, as many hosts do
     };
     FtpServer() : FtpServer(Options{}) { }
     explicit FtpServer(Options options);

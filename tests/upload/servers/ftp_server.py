@@ -20,6 +20,8 @@ parser.add_argument("--password-file", required=True)
 parser.add_argument("--cert", help="PEM file with certificate and key: serve explicit FTPS")
 parser.add_argument("--rate", type=int, default=0, help="bytes per second the server reads")
 parser.add_argument("--no-mlsd", action="store_true", help="answer MLSD as an old server does")
+parser.add_argument("--connections-per-address", type=int, default=0,
+                    help="refuse further connections from one address, as many hosts do")
 parser.add_argument("--port", type=int, default=0)
 parser.add_argument("--lifetime", type=int, default=300)
 args = parser.parse_args()
@@ -68,6 +70,7 @@ handler.passive_ports = None
 handler.masquerade_address = None
 server = FTPServer(("127.0.0.1", args.port), handler)
 server.max_cons = 16
+server.max_cons_per_ip = args.connections_per_address
 print(server.socket.getsockname()[1], flush=True)
 threading.Timer(args.lifetime, lambda: os._exit(0)).start()
 server.serve_forever(handle_exit=False)
