@@ -60,7 +60,7 @@ for round in 1 2 3; do
     first_time=$(best "$first_time" "$(seconds "$start" "$(now)")")
 done
 again_time=1000000
-for round in 1 2 3; do
+for round in 1 2 3 4 5; do
     start=$(now)
     again_line=$(publish velorin3)
     again_time=$(best "$again_time" "$(seconds "$start" "$(now)")")

@@ -247,7 +247,8 @@ PublishResult Publisher::run()
     }
     // The site's files are read and hashed while the server is asked what it holds.
     QList<SiteFile> site;
-    auto reading = std::async(std::launch::async, [&] { return readSiteFiles(m_options.webFolder, &site); });
+    auto reading =
+        std::async(std::launch::async, [&] { return readSiteFiles(m_options.webFolder, &site, m_options.hashCache); });
 
     m_observer.note(t(uploadtexts::Connecting));
     result.status = withRetries([&] { return m_target.open(); });

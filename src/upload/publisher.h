@@ -46,6 +46,7 @@ struct PublishOptions
     QString localManifest;  // the local copy of the server's manifest
     bool dryRun = false;
     int retryPauseMs = 1000;  // first pause before another try; doubles each time
+    QString hashCache;        // the site files' hashes as last read (see hashcache.h)
 };
 
 // One publish: lock the server, clean up what an interrupted publish left, upload

@@ -1,5 +1,6 @@
 #include "upload/sitefiles.h"
 
+#include "upload/hashcache.h"
 #include "upload/manifest.h"
 
 #include <QDir>
@@ -62,12 +63,13 @@ bool hashFile(QFile &f, SiteFile *file)
 
 }  // namespace
 
-TransferStatus readSiteFiles(const QString &webFolder, QList<SiteFile> *files)
+TransferStatus readSiteFiles(const QString &webFolder, QList<SiteFile> *files, const QString &hashCache)
 {
     files->clear();
     const QDir dir(webFolder);
     if (!dir.exists())
         return TransferStatus::fail(Failure::SiteMissing, webFolder);
+    HashCache cache(hashCache);
     for (const QFileInfo &info : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
         SiteFile file;
         file.localPath = info.filePath();
@@ -75,12 +77,19 @@ TransferStatus readSiteFiles(const QString &webFolder, QList<SiteFile> *files)
         if (servernames::isOwn(file.serverName))
             continue;
         file.role = roleOf(file.serverName);
-        QFile f(file.localPath);
-        if (!f.open(QIODevice::ReadOnly))
-            return TransferStatus::fail(Failure::LocalFileVanished, file.localPath);
-        if (!hashFile(f, &file))
-            return TransferStatus::fail(Failure::LocalFileVanished, file.localPath);
+        // The stamp is taken before reading: a write meanwhile changes it and the next run reads again.
+        const FileStamp stamp = stampOf(file.localPath);
+        file.size = stamp.size;
+        file.sha256 = cache.find(info.fileName(), stamp);
+        if (file.sha256.isEmpty()) {
+            QFile f(file.localPath);
+            if (stamp.size < 0 || !f.open(QIODevice::ReadOnly) || !hashFile(f, &file))
+                return TransferStatus::fail(Failure::LocalFileVanished, file.localPath);
+        }
+        if (file.size == stamp.size)
+            cache.keep(info.fileName(), stamp, file.sha256);
         *files << file;
     }
+    cache.save();
     return {};
 }

@@ -29,7 +29,8 @@ QString serverNameOf(const QString &localName);
 FileRole roleOf(const QString &serverName);
 
 // Reads every plain file of the web folder with its size and SHA-256. Files whose
-// names the program keeps for itself on the server are left out.
-TransferStatus readSiteFiles(const QString &webFolder, QList<SiteFile> *files);
+// names the program keeps for itself on the server are left out. With a hash
+// cache file (see hashcache.h), unchanged files are not read again.
+TransferStatus readSiteFiles(const QString &webFolder, QList<SiteFile> *files, const QString &hashCache = {});
 
 QByteArray sha256Hex(const QByteArray &bytes);

@@ -160,6 +160,7 @@ int runCommandLine(const QStringList &arguments)
     PublishOptions publish;
     publish.webFolder = files.webFolder();
     publish.localManifest = options.dryRun ? QString() : files.manifest();
+    publish.hashCache = files.hashCache();
     publish.dryRun = options.dryRun;
     const PublishResult result = Publisher(*target, observer, publish).run();
     if (!result.status.ok())

@@ -31,6 +31,11 @@ QString UploadFiles::manifest() const
     return SitePaths(m_site).tlsFile(QStringLiteral("Velorin_FTP.manifest"));
 }
 
+QString UploadFiles::hashCache() const
+{
+    return SitePaths(m_site).tlsFile(QStringLiteral("Velorin_FTP.hashes"));
+}
+
 Connection UploadFiles::load(bool *rememberPassword) const
 {
     const QSettings s(settings(), QSettings::IniFormat);

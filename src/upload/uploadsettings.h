@@ -16,6 +16,7 @@ public:
     QString settings() const;    // TLS/Velorin_FTP.ini
     QString knownHosts() const;  // TLS/Velorin_FTP.known_hosts
     QString manifest() const;    // TLS/Velorin_FTP.manifest
+    QString hashCache() const;   // TLS/Velorin_FTP.hashes
 
     // The saved connection (password left empty) and whether to remember the password.
     Connection load(bool *rememberPassword = nullptr) const;

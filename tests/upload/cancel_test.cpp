@@ -34,13 +34,13 @@ TEST(CancelledPublish, LeavesTheOldSiteWithoutLeftoversOrLock)
     FolderTarget target(server.path());
     CancellingObserver everything;
     everything.cancelAfterFiles = 100;
-    ASSERT_TRUE(Publisher(target, everything, {wf, {}, false, 0}).run().siteWhole);
+    ASSERT_TRUE(Publisher(target, everything, {wf, {}, false, 0, {}}).run().siteWhole);
     const QStringList before = QDir(server.path()).entryList(QDir::Files | QDir::Hidden);
 
     for (const char *name : {"Pic1.1", "Pic2.1", "index.html"})
         ASSERT_TRUE(textfile::writeAtomic(wf + '/' + name, QByteArray("second ") + name));
     CancellingObserver observer;
-    const PublishResult result = Publisher(target, observer, {wf, {}, false, 0}).run();
+    const PublishResult result = Publisher(target, observer, {wf, {}, false, 0, {}}).run();
     EXPECT_EQ(result.status.failure, Failure::Cancelled);
     EXPECT_FALSE(result.siteWhole);
     EXPECT_EQ(result.uploaded, 0);

@@ -217,6 +217,7 @@ bool UploadWindow::publish()
     PublishOptions options;
     options.webFolder = m_files.webFolder();
     options.localManifest = m_files.manifest();
+    options.hashCache = m_files.hashCache();
     PublishWorker::Askers askers;
     askers.certificate = [this, connection](const CertificateInfo &info) {
         const bool trusted = yes(t(uploadtexts::TrustCertificate)
