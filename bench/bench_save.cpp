@@ -1,19 +1,23 @@
-// Saving one page of a large site: page file, menu file, its HTML page and the
-// menu spliced into every page, timed against `cp -r` of the site's web folder
-// in the same run. Both run as child processes, so wall time and peak memory
-// are measured alike.
+// Saving one page of a large site, timed against `cp -r` of the site's web
+// folder in the same run: a save whose menu did not change (only that page's
+// HTML gets the menu), and a save that renames the page (the menu spliced
+// anew into every page). Then the whole site rebuilt as `velorin-site build`
+// does. Every run is a child process, so wall time and peak memory are
+// measured alike.
 //
-//   bench_save [pages] [repetitions]      (defaults: 1000 pages, 3 repetitions)
+//   bench_save [pages[,pages...]] [repetitions] [--no-build]
+//                 (defaults: 1000,3000 pages, 3 repetitions; --no-build skips the site build)
 //
-// The site is generated first (each page with 10 elements: text windows, text
+// Each site is generated first (each page with 10 elements: text windows, text
 // lines, a picture and a banner) with the same save road, splicing once at the
-// end. The program re-executes itself with --save-one <site> <page> for its own
-// side of the comparison.
+// end. The program re-executes itself with --save-one, --rename-one and
+// --build for its own side of the comparison.
 
 #include "app/textfile.h"
 #include "editor/pagefile.h"
 #include "html/savesite.h"
-#include "menu/menuhtml.h"
+#include "html/sitebuild.h"
+#include "html/menusplice.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -29,27 +33,9 @@
 
 namespace {
 
-struct NoWindows : MenuHost
-{
-    bool confirmButtonRemoval() override { return false; }
-    void showSelectionPanels() override { }
-    void showButtonTools() override { }
-};
-
 struct KeepDrafts : SaveQuestions
 {
     bool saveAsDraft(const QString &) override { return true; }
-};
-
-struct Page
-{
-    NoWindows host;
-    PageDocument doc;
-    Page(const SitePaths &paths, int number) : doc(paths, host)
-    {
-        openPage(doc, number, paths.pageFile(number));
-        doc.menu.LinkResize();
-    }
 };
 
 template <class Element>
@@ -71,9 +57,9 @@ bool generateSite(const SitePaths &paths, int pages)
     const QString picture = paths.pic() + "/photo.png";
     photo.save(picture, "PNG");
 
-    std::unique_ptr<Page> last;
+    std::unique_ptr<HeadlessPage> last;
     for (int n = 1; n <= pages; ++n) {
-        auto page = std::make_unique<Page>(paths, n);
+        auto page = std::make_unique<HeadlessPage>(paths, n);
         PageDocument &doc = page->doc;
         doc.menu.pageNameChanged(QString("Страница %1").arg(n));
         doc.PageTitle = QString("Страница номер %1").arg(n);
@@ -101,11 +87,17 @@ bool generateSite(const SitePaths &paths, int pages)
     return InsertMenu(last->doc.menu, paths).isEmpty();
 }
 
-// The child's side: open a page as the editor does, then time its save.
-int saveOne(const QString &root, int number)
+// The child's side: open a page as the editor does, then time its save; with
+// `rename`, the page gets a new name first, so every page's menu changes.
+int saveOne(const QString &root, int number, bool rename)
 {
     const SitePaths paths(root);
-    Page page(paths, number);
+    HeadlessPage page(paths, number);
+    if (rename) {
+        const QString name = page.doc.menu.pageNameBox;
+        const QString suffix = QStringLiteral(" (новая)");
+        page.doc.menu.pageNameChanged(name.endsWith(suffix) ? name.chopped(suffix.size()) : name + suffix);
+    }
     KeepDrafts questions;
     QElapsedTimer timer;
     timer.start();
@@ -113,6 +105,21 @@ int saveOne(const QString &root, int number)
     const qint64 ns = timer.nsecsElapsed();
     if (saved.outcome != SiteSave::Outcome::Published) {
         std::fprintf(stderr, "save failed: %s\n", qPrintable(saved.message));
+        return 1;
+    }
+    std::printf("%lld\n", static_cast<long long>(ns));
+    return 0;
+}
+
+// The child's side of the rebuild: the whole site as `velorin-site build` does it.
+int buildAll(const QString &root)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const SiteBuild build = buildSite(SitePaths(root));
+    const qint64 ns = timer.nsecsElapsed();
+    if (!build.complete()) {
+        std::fprintf(stderr, "build failed: %s\n", qPrintable(build.failure));
         return 1;
     }
     std::printf("%lld\n", static_cast<long long>(ns));
@@ -129,6 +136,9 @@ struct ChildRun
 
 ChildRun runChild(const std::vector<std::string> &argv)
 {
+    // What the previous run left for the disk is written out first, so that no
+    // run waits on another's data (a save's own flush would wait for all of it).
+    ::sync();
     int pipeFd[2];
     if (pipe(pipeFd) != 0)
         return {};
@@ -167,26 +177,22 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-}  // namespace
-
-int main(int argc, char **argv)
+struct SizeFigures
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() == 4 && args[1] == "--save-one")
-        return saveOne(args[2], args[3].toInt());
+    int pages = 0;
+    double copyMs = 0, unchangedMs = 0, renamedMs = 0, buildMs = 0;
+};
 
-    const int pages = args.size() > 1 ? std::max(2, args[1].toInt()) : 1000;
-    const int repetitions = args.size() > 2 ? std::max(1, args[2].toInt()) : 3;
+// Generates a site of `pages` pages and times the three runs against `cp -r WF`.
+bool measure(int pages, int repetitions, bool siteBuild, SizeFigures &figures)
+{
     QTemporaryDir dir;
     const SitePaths paths(dir.path() + "/site");
     std::fprintf(stderr, "generating %d pages of 10 elements in %s\n", pages, qPrintable(paths.programFolder()));
     QElapsedTimer generation;
     generation.start();
     if (!generateSite(paths, pages))
-        return 1;
+        return false;
     qint64 webBytes = 0;
     const QStringList webFiles = textfile::listFiles(paths.wf());
     for (const QString &name : webFiles)
@@ -195,29 +201,78 @@ int main(int argc, char **argv)
                 static_cast<long long>(webFiles.size()), webBytes / 1e6, generation.elapsed() / 1e3);
 
     const std::string self = QCoreApplication::applicationFilePath().toStdString();
+    const std::string root = paths.programFolder().toStdString();
     const std::string page = std::to_string(pages / 2);
-    std::vector<double> saveWall, saveInner, copyWall;
+    std::vector<double> copyWall, unchanged, renamed, build;
     double peakMb = 0;
+    const auto inner = [](const ChildRun &run) { return run.out.trimmed().toLongLong() / 1e6; };
     for (int r = 0; r < repetitions; ++r) {
         const std::string copyTarget = (dir.path() + QString("/copy%1").arg(r)).toStdString();
         const ChildRun copy = runChild({"cp", "-r", paths.wf().toStdString(), copyTarget});
-        const ChildRun save = runChild({self, "--save-one", paths.programFolder().toStdString(), page});
-        if (!copy.ok || !save.ok) {
+        const ChildRun save = runChild({self, "--save-one", root, page});
+        const ChildRun rename = runChild({self, "--rename-one", root, page});
+        if (!copy.ok || !save.ok || !rename.ok) {
             std::fprintf(stderr, "a child failed\n");
-            return 1;
+            return false;
         }
         textfile::removeFolder(QString::fromStdString(copyTarget));
         copyWall.push_back(copy.wallMs);
-        saveWall.push_back(save.wallMs);
-        saveInner.push_back(save.out.trimmed().toLongLong() / 1e6);
-        peakMb = std::max(peakMb, save.maxRssMb);
-        std::printf("run %d: cp -r WF %.1f ms; save page %s %.1f ms (process %.1f ms), peak %.1f MB\n", r + 1,
-                    copy.wallMs, page.c_str(), saveInner.back(), save.wallMs, save.maxRssMb);
+        unchanged.push_back(inner(save));
+        renamed.push_back(inner(rename));
+        peakMb = std::max({peakMb, save.maxRssMb, rename.maxRssMb});
+        std::printf("run %d: cp -r WF %.1f ms; save page %s, menu unchanged %.1f ms (process %.1f ms); "
+                    "renamed %.1f ms (process %.1f ms)\n",
+                    r + 1, copy.wallMs, page.c_str(), unchanged.back(), save.wallMs, renamed.back(), rename.wallMs);
     }
-    const double copyMs = median(copyWall), saveMs = median(saveInner);
-    std::printf("median: cp -r WF %.1f ms, save %.1f ms (whole process %.1f ms)\n", copyMs, saveMs, median(saveWall));
-    std::printf("ratio save / cp -r: %.2f (target <= 3); whole process / cp -r: %.2f\n", saveMs / copyMs,
-                median(saveWall) / copyMs);
-    std::printf("peak memory of the saving process: %.1f MB (target < 100)\n", peakMb);
+    const ChildRun rebuild = siteBuild ? runChild({self, "--build", root}) : ChildRun{0, 0, "0", true};
+    if (!rebuild.ok) {
+        std::fprintf(stderr, "the site build failed\n");
+        return false;
+    }
+    figures = {pages, median(copyWall), median(unchanged), median(renamed), inner(rebuild)};
+    std::printf("median at %d pages: cp -r WF %.1f ms; save, menu unchanged %.1f ms; save, page renamed %.1f ms\n",
+                pages, figures.copyMs, figures.unchangedMs, figures.renamedMs);
+    std::printf("ratio menu unchanged / cp -r: %.2f (target <= 0.3)\n", figures.unchangedMs / figures.copyMs);
+    std::printf("ratio page renamed / cp -r: %.2f (target <= 2)\n", figures.renamedMs / figures.copyMs);
+    std::printf("peak memory of the saving processes: %.1f MB (target < 100)\n", peakMb);
+    if (siteBuild)
+        std::printf("whole site build: %.1f s (%.2f ms a page)\n", figures.buildMs / 1e3, figures.buildMs / pages);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure shows as soon as it is measured
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && (args[1] == "--save-one" || args[1] == "--rename-one"))
+        return saveOne(args[2], args[3].toInt(), args[1] == "--rename-one");
+    if (args.size() == 3 && args[1] == "--build")
+        return buildAll(args[2]);
+
+    QStringList positional = args;
+    const bool siteBuild = !positional.removeAll(QStringLiteral("--no-build"));
+    QList<int> sizes;
+    for (const QString &size : (positional.size() > 1 ? positional[1] : QStringLiteral("1000,3000")).split(','))
+        sizes << std::max(2, size.toInt());
+    const int repetitions = positional.size() > 2 ? std::max(1, positional[2].toInt()) : 3;
+    QList<SizeFigures> figures;
+    for (int pages : sizes) {
+        if (!measure(pages, repetitions, siteBuild, figures.emplace_back()))
+            return 1;
+    }
+    for (qsizetype i = 1; i < figures.size(); ++i) {
+        const SizeFigures &a = figures[i - 1], &b = figures[i];
+        std::printf("from %d to %d pages (x%.1f): save, menu unchanged x%.2f (target < 2); cp -r x%.2f; "
+                    "save, page renamed x%.2f\n",
+                    a.pages, b.pages, double(b.pages) / a.pages, b.unchangedMs / a.unchangedMs, b.copyMs / a.copyMs,
+                    b.renamedMs / a.renamedMs);
+        if (siteBuild)
+            std::printf("site build x%.2f (linear: x%.1f)\n", b.buildMs / a.buildMs, double(b.pages) / a.pages);
+    }
     return 0;
 }

@@ -44,6 +44,11 @@ QString SitePaths::menuFile() const
     return tlsFile("Mnu");
 }
 
+QString SitePaths::menuSpliceStamp() const
+{
+    return tlsFile("MnuHtml");
+}
+
 QString SitePaths::templateFile(int collection, int index) const
 {
     return tlsFile(QStringLiteral("Tmp%1_%2").arg(collection).arg(index));

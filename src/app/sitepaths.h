@@ -23,6 +23,7 @@ public:
 
     QString pageFile(int page) const;                          // TLS/UsFrm<n>
     QString menuFile() const;                                  // TLS/Mnu
+    QString menuSpliceStamp() const;                           // TLS/MnuHtml
     QString templateFile(int collection, int index) const;     // TLS/Tmp<c>_<i>
     QString templateCaption(int collection, int index) const;  // TLS/ShLbl<c>_<i>.txt
     QString templatePreview(int collection, int index) const;  // TLS/ShImg<c>_<i>.jpg

@@ -5,11 +5,13 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <array>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstdio>
 #include <iconv.h>
 
 namespace textfile {
@@ -247,6 +249,48 @@ bool writeAtomic(const QString &path, const QByteArray &bytes, QString *error)
         if (error)
             *error = file.errorString();
         return false;
+    }
+    return true;
+}
+
+AtomicBatch::~AtomicBatch()
+{
+    for (const Pending &p : std::as_const(m_pending))
+        QFile::remove(p.temporary);
+}
+
+bool AtomicBatch::add(const QString &path, const QByteArray &bytes)
+{
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    file.setAutoRemove(false);
+    const bool opened = file.open();
+    if (opened)
+        m_pending.append({file.fileName(), path});
+    // The new file keeps the old one's permissions, as a single replacement does.
+    const QFileDevice::Permissions kept =
+        QFileInfo::exists(path)
+            ? QFile::permissions(path)
+            : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (!opened || file.write(bytes) != bytes.size() || !file.setPermissions(kept) || !file.flush()) {
+        m_failed = path;
+        return false;
+    }
+    return true;
+}
+
+bool AtomicBatch::commit()
+{
+    if (!m_failed.isEmpty())
+        return false;
+    if (m_pending.isEmpty())
+        return true;
+    while (!m_pending.isEmpty()) {
+        const Pending p = m_pending.takeFirst();
+        if (std::rename(QFile::encodeName(p.temporary).constData(), QFile::encodeName(p.target).constData()) != 0) {
+            QFile::remove(p.temporary);
+            m_failed = p.target;
+            return false;
+        }
     }
     return true;
 }

@@ -60,6 +60,37 @@ QString asCp1251(const QString &text);
 bool writeAtomic(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 bool writeUtf16Lines(const QString &path, const QStringList &lines, QString *error = nullptr);
 
+// Replaces many files at once, each whole: every new content goes into a
+// temporary file beside its file, and commit() renames each over its file.
+// Unlike writeAtomic, no file is flushed to the disk one by one (the file
+// system writes a renamed file's data before the rename itself). Until
+// commit(), and when a write fails, no file is touched; temporaries not
+// committed are removed.
+class AtomicBatch
+{
+public:
+    AtomicBatch() = default;
+    AtomicBatch(const AtomicBatch &) = delete;
+    AtomicBatch &operator=(const AtomicBatch &) = delete;
+    ~AtomicBatch();
+
+    // Writes the temporary file of `path`; false when it cannot be written.
+    bool add(const QString &path, const QByteArray &bytes);
+    // False when a file could not be renamed; the files before it are replaced.
+    bool commit();
+    // The file whose write or rename failed.
+    const QString &failedPath() const { return m_failed; }
+
+private:
+    struct Pending
+    {
+        QString temporary;
+        QString target;
+    };
+    QList<Pending> m_pending;
+    QString m_failed;
+};
+
 // Opens a regular file (or a link to one) for reading. A folder, FIFO, device
 // or socket is refused without waiting: opening a FIFO would wait for a writer.
 bool openRegular(QFile &file);

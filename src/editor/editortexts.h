@@ -40,6 +40,5 @@ inline constexpr char16_t SavedAsDraft[] = u"Страница сохранена
 inline constexpr char16_t CannotWrite[] = u"Не удалось записать файл %1.\r\nПрежнее содержимое файла сохранено.";
 
 // A page file that could not be removed: %1 the file.
-inline constexpr char16_t CannotDelete[] = u"Не удалось удалить файл %1.";
 
 }  // namespace editortexts

@@ -2,33 +2,15 @@
 
 namespace {
 
-struct PatternPlace
-{
-    float left, top, width, height;
-};
-
-// Where the hidden patterns stand on the canvas; new instances take their size.
-PatternPlace patternPlace(ElementKind kind)
-{
-    switch (kind) {
-    case ElementKind::JPics: return {3540, 480, 2145, 1245};
-    case ElementKind::Banners: return {420, 3360, 3315, 1515};
-    case ElementKind::Fotos: return {3960, 3120, 3495, 1815};
-    case ElementKind::TxtBoxes: return {7320, 0, 3435, 2475};
-    case ElementKind::Lenta: return {1320, 2880, 2535, 375};
-    }
-    return {};
-}
-
 template <class Element>
 std::unique_ptr<Element> makePattern(ElementKind kind)
 {
     auto e = std::make_unique<Element>();
-    const PatternPlace p = patternPlace(kind);
-    e->Left = p.left;
-    e->Top = p.top;
-    e->Width = p.width;
-    e->Height = p.height;
+    const ElementKindRow &row = kindRow(kind);
+    e->Left = row.left;
+    e->Top = row.top;
+    e->Width = row.width;
+    e->Height = row.height;
     e->Visible = false;
     return e;
 }
@@ -37,34 +19,22 @@ std::unique_ptr<Element> makePattern(ElementKind kind)
 
 QString kindTag(ElementKind kind)
 {
-    switch (kind) {
-    case ElementKind::JPics: return QStringLiteral("JPics");
-    case ElementKind::Banners: return QStringLiteral("Banners");
-    case ElementKind::Fotos: return QStringLiteral("Fotos");
-    case ElementKind::TxtBoxes: return QStringLiteral("TxtBoxes");
-    case ElementKind::Lenta: return QStringLiteral("Lenta");
-    }
-    return {};
+    return QLatin1String(kindRow(kind).tag);
 }
 
 QString picturePrefix(ElementKind kind)
 {
-    switch (kind) {
-    case ElementKind::JPics: return QStringLiteral("Pic");
-    case ElementKind::Banners: return QStringLiteral("Bnn");
-    case ElementKind::Fotos: return QStringLiteral("Fot");
-    default: return {};
-    }
+    return QLatin1String(kindRow(kind).picturePrefix);
 }
 
 PageDocument::PageDocument(SitePaths paths, MenuHost &menuHost, QObject *parent)
     : QObject(parent), menu(paths, menuHost), m_paths(std::move(paths))
 {
-    JPics.add(0, makePattern<Picture>(ElementKind::JPics));
-    Banners.add(0, makePattern<Banner>(ElementKind::Banners));
-    Fotos.add(0, makePattern<PictureText>(ElementKind::Fotos));
-    TxtBoxes.add(0, makePattern<TextWindow>(ElementKind::TxtBoxes));
-    Lenta.add(0, makePattern<TextLine>(ElementKind::Lenta));
+    for (ElementKind kind : AllElementKinds) {
+        withArray(*this, kind, [kind](auto &array) {
+            array.add(0, makePattern<typename std::decay_t<decltype(array)>::ElementType>(kind));
+        });
+    }
 }
 
 PageDocument::~PageDocument() = default;
@@ -86,14 +56,9 @@ Element *PageDocument::createIn(ElementArray<Element> &array, ElementKind kind, 
 
 ElementBase *PageDocument::create(ElementKind kind, int index)
 {
-    switch (kind) {
-    case ElementKind::JPics: return createIn(JPics, kind, index);
-    case ElementKind::Banners: return createIn(Banners, kind, index);
-    case ElementKind::Fotos: return createIn(Fotos, kind, index);
-    case ElementKind::TxtBoxes: return createIn(TxtBoxes, kind, index);
-    case ElementKind::Lenta: return createIn(Lenta, kind, index);
-    }
-    return nullptr;
+    ElementBase *created = nullptr;
+    withArray(*this, kind, [&](auto &array) { created = createIn(array, kind, index); });
+    return created;
 }
 
 ElementBase *PageDocument::element(ElementRef ref) const
@@ -101,6 +66,13 @@ ElementBase *PageDocument::element(ElementRef ref) const
     ElementBase *found = nullptr;
     visit(ref, [&](ElementBase &e) { found = &e; });
     return found;
+}
+
+int PageDocument::largestIndex(ElementKind kind) const
+{
+    int largest = 0;
+    withArray(*this, kind, [&](auto &array) { largest = array.largestIndex(); });
+    return largest;
 }
 
 QList<ElementRef> PageDocument::visibleElements() const

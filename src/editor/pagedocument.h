@@ -2,6 +2,7 @@
 
 #include "app/sitepaths.h"
 #include "elements/banner.h"
+#include "elements/elementkind.h"
 #include "elements/pictureelement.h"
 #include "elements/picturetext.h"
 #include "elements/textline.h"
@@ -17,25 +18,11 @@
 #include <map>
 #include <memory>
 
-// The five element kinds of the canvas that come as indexed arrays.
-enum class ElementKind { JPics, Banners, Fotos, TxtBoxes, Lenta };
-
-inline constexpr std::array<ElementKind, 5> AllElementKinds{
-    ElementKind::JPics, ElementKind::Banners, ElementKind::Fotos, ElementKind::TxtBoxes, ElementKind::Lenta};
-
 // The array name of a kind, which is also its record tag in the page file.
 QString kindTag(ElementKind kind);
 // The name prefix of a kind's picture copy in the web folder ("Pic", "Bnn",
 // "Fot"); empty for the kinds without a picture.
 QString picturePrefix(ElementKind kind);
-
-// One element instance: its kind and its index in the kind's array.
-struct ElementRef
-{
-    ElementKind kind;
-    int index;
-    bool operator==(const ElementRef &) const = default;
-};
 
 // The instances of one element kind, keyed by index. Index 0 is the hidden
 // pattern: it is never saved or published, and new instances take its size.
@@ -43,6 +30,7 @@ template <class Element>
 class ElementArray
 {
 public:
+    using ElementType = Element;
     static constexpr int MaxIndex = 32767;
 
     Element &pattern() const { return *m_items.at(0); }
@@ -114,18 +102,17 @@ public:
     // 1..32767 or already in use.
     ElementBase *create(ElementKind kind, int index);
     ElementBase *element(ElementRef ref) const;
+    // The largest index of a kind in use, hidden instances and the pattern included.
+    int largestIndex(ElementKind kind) const;
 
     // Calls f with the instance as its own type (Picture &, Banner &, ...).
     template <class F>
     void visit(ElementRef ref, F &&f) const
     {
-        switch (ref.kind) {
-        case ElementKind::JPics: return callWith(JPics, ref.index, f);
-        case ElementKind::Banners: return callWith(Banners, ref.index, f);
-        case ElementKind::Fotos: return callWith(Fotos, ref.index, f);
-        case ElementKind::TxtBoxes: return callWith(TxtBoxes, ref.index, f);
-        case ElementKind::Lenta: return callWith(Lenta, ref.index, f);
-        }
+        withArray(*this, ref.kind, [&](auto &array) {
+            if (auto *e = array.at(ref.index))
+                f(*e);
+        });
     }
 
     // The instances of the control order that are visible, in that order.
@@ -139,11 +126,18 @@ signals:
     void pageColourChanged();
 
 private:
-    template <class Element, class F>
-    static void callWith(const ElementArray<Element> &array, int index, F &f)
+    // Calls f with the array of a kind (ElementArray<Picture> &, ...): the one
+    // place that maps a kind to its element type.
+    template <class Self, class F>
+    static void withArray(Self &self, ElementKind kind, F &&f)
     {
-        if (Element *e = array.at(index))
-            f(*e);
+        switch (kind) {
+        case ElementKind::JPics: return f(self.JPics);
+        case ElementKind::Banners: return f(self.Banners);
+        case ElementKind::Fotos: return f(self.Fotos);
+        case ElementKind::TxtBoxes: return f(self.TxtBoxes);
+        case ElementKind::Lenta: return f(self.Lenta);
+        }
     }
 
     template <class Element>

@@ -3,7 +3,6 @@
 #include "editor/editortexts.h"
 #include "editor/pagerecords.h"
 #include "menu/menutexts.h"
-#include "site/pagelist.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -127,8 +126,12 @@ private:
             m_page.Gbook.GbTxtCH();
             return complete;
         }
-        if (tag == menutexts::PageMenuRecord)
-            return readFields(m_page, menuRecord(), m_in);
+        if (tag == menutexts::PageMenuRecord) {
+            MenuRecord record = MenuRecord::of(m_page);
+            const bool complete = readFields(record, menuRecord(), m_in);
+            record.applyTo(m_page);
+            return complete;
+        }
         for (ElementKind kind : AllElementKinds) {
             if (tag == kindTag(kind))
                 return readElement(kind);
@@ -169,7 +172,7 @@ void endRecord(QStringList &lines)
 bool writePageLines(PageDocument &page, SaveQuestions &questions, QStringList &lines, PageSave &result)
 {
     lines << ColourForm::write(page.PageColor) << page.PageColorName;
-    RecordOutput out{lines};
+    RecordOutput out(lines);
     out.webPath = page.webPath();
     out.page = page.page();
     out.askDraft = [&questions](const QString &q) { return questions.saveAsDraft(q); };
@@ -193,7 +196,8 @@ bool writePageLines(PageDocument &page, SaveQuestions &questions, QStringList &l
         return false;
     }
     lines << Separator << QString::fromUtf16(menutexts::PageMenuRecord);
-    writeFields(page, menuRecord(), out);
+    MenuRecord record = MenuRecord::of(page);
+    writeFields(record, menuRecord(), out);
     endRecord(lines);
     result.outcome = out.draft ? PageSave::Outcome::Draft : PageSave::Outcome::Saved;
     result.message = out.notes.join(QStringLiteral("\r\n"));
@@ -205,13 +209,13 @@ PageSave refusal(const char16_t *message, bool errorIcon = false)
     return {PageSave::Outcome::Refused, QString::fromUtf16(message), errorIcon};
 }
 
-// Another page of the menu file has this short name.
+// Another page of the menu has this short name. The menu was read from the
+// menu file when the page opened, and only this page's saves write that file.
 bool nameTakenByOtherPage(const PageDocument &page, const QString &name)
 {
-    MenuLists scratch;
-    const PageListing listing = LoadList(page.paths().menuFile(), scratch);
-    for (const PageListing::Page &p : listing.pages) {
-        if (p.name == name && p.number != page.page())
+    const MenuModel &menu = page.menu;
+    for (auto it = menu.LbLinks.keyBegin(); it != menu.LbLinks.keyEnd(); ++it) {
+        if (*it != page.page() && menu.lists.MenuPageName.value(*it) == name)
             return true;
     }
     return false;
@@ -237,6 +241,31 @@ PageLoad LoadPage(PageDocument &page, const QString &path)
     return {};
 }
 
+std::optional<MenuPlace> readMenuPlace(const QString &pageFileText)
+{
+    textfile::LineReader in(textfile::splitLines(pageFileText));
+    MenuPlace place;
+    QString line;
+    in.readLine(line);
+    if (line.isEmpty())
+        place.pageColor = QStringLiteral("white");
+    else
+        in.readLine(place.pageColor);
+    RecordInput input{in, SitePaths()};
+    while (in.readLine(line)) {
+        if (line != Separator || !in.readLine(line) || line != menutexts::PageMenuRecord)
+            continue;
+        MenuRecord record;
+        if (!readFields(record, menuPlaceRecord(), input))
+            return std::nullopt;
+        place.left = record.left;
+        place.top = record.top;
+        place.menuColor = record.menuColorName;
+        return place;
+    }
+    return std::nullopt;
+}
+
 PageOpen openPage(PageDocument &page, int pageNumber, const QString &path)
 {
     PageOpen opened;
@@ -244,6 +273,17 @@ PageOpen openPage(PageDocument &page, int pageNumber, const QString &path)
     opened.page = LoadPage(page, path);
     return opened;
 }
+
+PageOpen openPageForEditing(PageDocument &page, int pageNumber, const QString &path)
+{
+    const PageOpen opened = openPage(page, pageNumber, path);
+    page.menu.LinkResize();
+    return opened;
+}
+
+HeadlessPage::HeadlessPage(const SitePaths &paths, int number)
+    : doc(paths, host), opened(openPageForEditing(doc, number, paths.pageFile(number)))
+{ }
 
 PageSave SavePage(PageDocument &page, SaveQuestions &questions)
 {

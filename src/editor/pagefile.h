@@ -1,8 +1,11 @@
 #pragma once
 
 #include "editor/pagedocument.h"
+#include "menu/menuhtml.h"
 
 #include <QString>
+
+#include <optional>
 
 // The page file TLS/UsFrm<n> (and the templates TLS/Tmp<c>_<i>, which differ
 // only in their picture lines): UTF-16 lines with the page colour, one record
@@ -20,6 +23,10 @@ struct PageLoad
 // laid out as it is read.
 PageLoad LoadPage(PageDocument &page, const QString &path);
 
+// The menu frame's place and colours as a page file's text gives them (its
+// page colour and its "Menu" record); nothing when it has no readable one.
+std::optional<MenuPlace> readMenuPlace(const QString &pageFileText);
+
 // Opens a page as the editor does: the menu file for page `pageNumber`, then
 // the page file at `path` (the page's own file, or a template for a new page).
 struct PageOpen
@@ -28,6 +35,20 @@ struct PageOpen
     PageLoad page;
 };
 PageOpen openPage(PageDocument &page, int pageNumber, const QString &path);
+
+// Opens a page for editing: openPage, then the current page's link laid out,
+// as the editor window, the site builder and every windowless user do it.
+PageOpen openPageForEditing(PageDocument &page, int pageNumber, const QString &path);
+
+// A page of the site opened for editing without windows, with its quiet menu host.
+struct HeadlessPage
+{
+    QuietMenuHost host;
+    PageDocument doc;
+    PageOpen opened;
+
+    HeadlessPage(const SitePaths &paths, int number);
+};
 
 // What the save asks the user. The editor window answers with message boxes;
 // the site builder and the tests answer directly.

@@ -99,23 +99,44 @@ bool writePictureCopy(RecordOutput &out, ElementKind kind, bool loaded, const QS
     return true;
 }
 
-const RecordTable<PageDocument> &menuRecord()
+MenuRecord MenuRecord::of(const PageDocument &page)
 {
-    using L = Lines<PageDocument>;
-    static const RecordTable<PageDocument> table = [] {
-        RecordTable<PageDocument> t{
-            L::access<SingleForm>([](const PageDocument &d) { return d.menu.Frame1.Left; },
-                                  [](PageDocument &d, float v) { d.menu.Frame1.Left = v; }),
-            L::access<SingleForm>([](const PageDocument &d) { return d.menu.Frame1.Top; },
-                                  [](PageDocument &d, float v) { d.menu.Frame1.Top = v; }),
-            L::access<ColourForm>([](const PageDocument &d) { return d.menu.Frame1.BackColor; },
-                                  [](PageDocument &d, quint32 v) { d.menu.Frame1.BackColor = v; }),
-            L::text(&PageDocument::MenuColorName),
-            L::text(&PageDocument::PageTitle),
-        };
+    const MenuFrame &frame = page.menu.Frame1;
+    return {frame.Left, frame.Top, frame.BackColor, page.MenuColorName, page.PageTitle, page.PageKeyW};
+}
+
+void MenuRecord::applyTo(PageDocument &page) const
+{
+    MenuFrame &frame = page.menu.Frame1;
+    frame.Left = left;
+    frame.Top = top;
+    frame.BackColor = backColor;
+    page.MenuColorName = menuColorName;
+    page.PageTitle = title;
+    page.PageKeyW = keywords;
+}
+
+const RecordTable<MenuRecord> &menuPlaceRecord()
+{
+    using L = Lines<MenuRecord>;
+    static const RecordTable<MenuRecord> table{
+        L::single(&MenuRecord::left),
+        L::single(&MenuRecord::top),
+        L::colour(&MenuRecord::backColor),
+        L::text(&MenuRecord::menuColorName),
+    };
+    return table;
+}
+
+const RecordTable<MenuRecord> &menuRecord()
+{
+    using L = Lines<MenuRecord>;
+    static const RecordTable<MenuRecord> table = [] {
+        RecordTable<MenuRecord> t = menuPlaceRecord();
+        t.push_back(L::text(&MenuRecord::title));
         for (size_t k = 0; k < 6; ++k) {
-            t.push_back(L::access<TextForm>([k](const PageDocument &d) { return d.PageKeyW[k]; },
-                                            [k](PageDocument &d, const QString &v) { d.PageKeyW[k] = v; }));
+            t.push_back(L::access<TextForm>([k](const MenuRecord &r) { return r.keywords[k]; },
+                                            [k](MenuRecord &r, const QString &v) { r.keywords[k] = v; }));
         }
         return t;
     }();

@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <array>
+
 #include <functional>
 #include <limits>
 #include <vector>
@@ -24,6 +26,8 @@ using DraftQuestion = std::function<bool(const QString &question)>;
 // element's picture copy.
 struct RecordOutput
 {
+    explicit RecordOutput(QStringList &lines) : lines(lines) { }
+
     QStringList &lines;
     QString webPath{};  // web folder with a trailing separator
     int page = 0;
@@ -314,6 +318,24 @@ const RecordTable<PictureText> &fotosRecord();
 const RecordTable<TextWindow> &txtBoxesRecord();
 const RecordTable<TextLine> &lentaRecord();
 const RecordTable<Guestbook> &gbookRecord();
-const RecordTable<PageDocument> &menuRecord();
+
+// The page's "Menu" record: where the menu frame stands on the page and its
+// colours, then the page's title and keywords.
+struct MenuRecord
+{
+    float left = 0;
+    float top = 0;
+    quint32 backColor = 0;
+    QString menuColorName;
+    QString title;
+    std::array<QString, 6> keywords;
+
+    static MenuRecord of(const PageDocument &page);
+    void applyTo(PageDocument &page) const;
+};
+// The frame's lines at the start of the record: all that splicing the menu needs.
+const RecordTable<MenuRecord> &menuPlaceRecord();
+// The whole record: the frame's lines, then the title and keywords.
+const RecordTable<MenuRecord> &menuRecord();
 
 }  // namespace pagerecords

@@ -43,14 +43,7 @@ float textLineTop(const MenuFrame &frame, int offset, float editorHeight)
 
 int newIndex(const PageDocument &page, ElementKind kind)
 {
-    switch (kind) {
-    case ElementKind::JPics: return page.JPics.largestIndex() + 1;
-    case ElementKind::Banners: return page.Banners.largestIndex() + 1;
-    case ElementKind::Fotos: return page.Fotos.largestIndex() + 1;
-    case ElementKind::TxtBoxes: return page.TxtBoxes.largestIndex() + 1;
-    case ElementKind::Lenta: return page.Lenta.largestIndex() + 1;
-    }
-    return 1;
+    return page.largestIndex(kind) + 1;
 }
 
 QList<QRectF> takenPlaces(const PageDocument &page)

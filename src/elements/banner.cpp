@@ -1,5 +1,7 @@
 #include "elements/banner.h"
 
+#include "app/twips.h"
+
 #include "elements/fonts.h"
 #include "elements/fragmenttext.h"
 
@@ -45,14 +47,14 @@ void Banner::B_Resize()
     m_captionPoints = B_Txt_FontSize + 2;
     m_caption.height = qMax(CaptionHeight, float(fonts::lineHeight(Text1Font())));
     m_caption.top = m_image.top + h + float(B_Txt_Top);
-    Height = (m_caption.height + h + float(qMax(B_Txt_Top, 0))) * 15 + 75;
+    Height = (m_caption.height + h + float(qMax(B_Txt_Top, 0))) * twips::PerPixel + 75;
     if (B_Txt_Left + B_Txt_Width >= w + 5)
-        Width = float((B_Txt_Left + B_Txt_Width) * 15 + 30);
+        Width = float((B_Txt_Left + B_Txt_Width) * twips::PerPixel + 30);
     else
-        Width = w * 15 + 75;
+        Width = w * twips::PerPixel + 75;
     if (NOlebl) {
-        Height = h * 15 + 75;
-        Width = w * 15 + 75;
+        Height = h * twips::PerPixel + 75;
+        Width = w * twips::PerPixel + 75;
     }
     const QList<PagePiece> pieces = piecesAt(fragment::pageOrigin(B_PozLeft, B_PozTop));
     const QString image = imageTag(pieces.last().box);

@@ -1,5 +1,6 @@
 #include "elements/fragmenttext.h"
 
+#include "app/twips.h"
 #include "elements/fonts.h"
 
 #include <QLocale>
@@ -12,7 +13,7 @@ int pagePx(double twips)
 {
     // nearbyint rounds halves to even in the default rounding mode.
     const qint64 whole = qint64(std::nearbyint(twips));
-    return int(whole / 15);
+    return int(whole / twips::PerPixel);
 }
 
 QString integer(qint64 value)

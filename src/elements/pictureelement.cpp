@@ -1,5 +1,6 @@
 #include "elements/pictureelement.h"
 
+#include "app/twips.h"
 #include "elements/fragmenttext.h"
 
 Picture::Picture(QObject *parent) : PictureBearing(parent, PartState{0, 0, 141, 81}, imaging::WriteResize::Plain)
@@ -30,8 +31,8 @@ void Picture::B_Resize()
         jPicWt = B_ImageWidth;
         jPicHt = B_ImageHeight;
     }
-    Height = float(B_ImageHeight * 15);
-    Width = float(B_ImageWidth * 15);
+    Height = float(B_ImageHeight * twips::PerPixel);
+    Width = float(B_ImageWidth * twips::PerPixel);
     m_html = imageTag(picturePiece(fragment::pageOrigin(B_PozLeft, B_PozTop)).box);
     emit changed();
 }

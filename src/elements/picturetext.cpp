@@ -1,5 +1,7 @@
 #include "elements/picturetext.h"
 
+#include "app/twips.h"
+
 #include "elements/fonts.h"
 #include "elements/fragmenttext.h"
 #include "elements/picturebearing.h"
@@ -104,10 +106,10 @@ void PictureText::F_Resize()
         recordBodyScrollBar();
         m_widened = m_bodyScrollBar;
         F_Txt_Width = qint32(w + (m_widened ? ScrollBarRoom : 0));
-        Width = w * 15 + (m_widened ? 315 : 75);
+        Width = w * twips::PerPixel + (m_widened ? 315 : 75);
         m_text2.left = m_image.left;
         m_text1.width = w;
-        Height = (m_text2.height + h + t) * 15 + 300;
+        Height = (m_text2.height + h + t) * twips::PerPixel + 300;
     } else {
         m_image.top = t + 10;
         m_text2.top = m_image.top;
@@ -117,8 +119,8 @@ void PictureText::F_Resize()
         m_widened = m_bodyScrollBar;
         F_Txt_Width = F_TxtSize + qint32(m_widened ? ScrollBarRoom : 0);
         m_text1.width = F_Txt_Width + w + (m_bodyScrollBar ? -11 : 4);
-        Width = (F_Txt_Width + w) * 15 + 120;
-        Height = (t + h) * 15 + 170;
+        Width = (F_Txt_Width + w) * twips::PerPixel + 120;
+        Height = (t + h) * twips::PerPixel + 170;
         m_keptText.clear();
     }
     m_html = markup(piecesAt(fragment::pageOrigin(F_PozLeft, F_PozTop)), scrollColours);

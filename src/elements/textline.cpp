@@ -1,5 +1,6 @@
 #include "elements/textline.h"
 
+#include "app/twips.h"
 #include "elements/fonts.h"
 #include "elements/fragmenttext.h"
 
@@ -57,7 +58,7 @@ void TextLine::L_Resize()
         m_label.width = float(fonts::labelAutoWidth(LabelFont(), m_labelCaption));
         m_text0.left = 0;
         L_Txt_Width = qint32(m_label.width);
-        Width = float(L_Txt_Width * 15);
+        Width = float(L_Txt_Width * twips::PerPixel);
     } else {
         m_labelPoints = 10;
         m_labelCaption = elementtexts::TextLineHint;
@@ -66,16 +67,16 @@ void TextLine::L_Resize()
         m_label.width = float(fonts::labelAutoWidth(LabelFont(), m_labelCaption));
         m_text0.left = m_label.width + 6;
         L_Txt_Width = qint32(EmptyBoxWidth);
-        Width = (m_label.width + EmptyBoxWidth) * 15;
+        Width = (m_label.width + EmptyBoxWidth) * twips::PerPixel;
     }
     m_label.height = float(fonts::labelAutoHeight(LabelFont()));
     // As high as the shown parts reach: the box, and the hint beside an empty line.
     const float hintBottom = m_label.visible ? m_label.top + m_label.height : 0;
-    Height = qMax(m_text0.top + m_text0.height, hintBottom) * 15;
+    Height = qMax(m_text0.top + m_text0.height, hintBottom) * twips::PerPixel;
     m_text0.charset = m_label.charset = L_Txt_Charset;
     if (L_Run) {
         L_Txt_Width = L_Width;
-        Width = float(L_Txt_Width * 15);
+        Width = float(L_Txt_Width * twips::PerPixel);
     }
     m_html = markup();
     emit changed();

@@ -2,6 +2,7 @@
 
 #include "app/rtfreader.h"
 #include "app/textfile.h"
+#include "app/twips.h"
 #include "elements/fonts.h"
 #include "elements/fragmenttext.h"
 #include "elements/textmeasure.h"
@@ -63,7 +64,8 @@ PartState TextWindow::Text2() const
 textmeasure::BodyBox TextWindow::bodyBox() const
 {
     const QRect body = pixelRectFromTwips(Text2());
-    return {double(body.width()), double(body.height()), BodyLeftIndent / 15.0, BodyRightIndent / 15.0};
+    return {double(body.width()), double(body.height()), BodyLeftIndent / double(twips::PerPixel),
+            BodyRightIndent / double(twips::PerPixel)};
 }
 
 void TextWindow::recordBodyScrollBar()
@@ -75,7 +77,7 @@ void TextWindow::T_Resize()
 {
     m_text1Points = T_Lbl_FontSize + 2;
     // A large heading font gets a box high enough to show it whole.
-    m_text1.height = float(qMax(HeadingHeight, double(fonts::lineHeight(Text1Font())) * 15));
+    m_text1.height = float(qMax(HeadingHeight, double(fonts::lineHeight(Text1Font())) * twips::PerPixel));
     // The whole body takes one format: the body font and colour.
     m_text2Points = T_Txt_FontSize + 2;
     m_richBody.clear();

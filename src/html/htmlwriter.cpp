@@ -87,19 +87,6 @@ Publishing publishing(TextLine &e)
             [&e]() -> const QString & { return e.L_HTML(); }};
 }
 
-// Which kinds each pass writes; the passes stack pictures lowest and text
-// lines on top.
-bool inPass(int pass, ElementKind kind)
-{
-    switch (pass) {
-    case 0: return kind == ElementKind::JPics;
-    case 1: return kind == ElementKind::Fotos || kind == ElementKind::TxtBoxes;
-    case 2: return kind == ElementKind::Banners;
-    default: return kind == ElementKind::Lenta;
-    }
-}
-constexpr int PassCount = 4;
-
 // Appends one element's fragment to the body, built at its place and with
 // the page colour where it has none of its own.
 void appendElement(const PageDocument &page, ElementRef ref, ElementBase &element, Publishing p, QString &body)
@@ -185,9 +172,10 @@ QList<ElementRef> publishingOrder(const PageDocument &page)
 {
     QList<ElementRef> order;
     const QList<ElementRef> visible = page.visibleElements();
-    for (int pass = 0; pass < PassCount; ++pass) {
+    // The passes stack pictures lowest and text lines on top.
+    for (int pass = 0; pass < HtmlPassCount; ++pass) {
         for (const ElementRef &ref : visible) {
-            if (inPass(pass, ref.kind))
+            if (kindRow(ref.kind).htmlPass == pass)
                 order.append(ref);
         }
     }

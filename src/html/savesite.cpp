@@ -3,7 +3,7 @@
 #include "editor/pagefile.h"
 #include "html/htmltexts.h"
 #include "html/htmlwriter.h"
-#include "menu/menuhtml.h"
+#include "html/menusplice.h"
 
 namespace {
 
@@ -12,6 +12,13 @@ SiteSave describeFirst(const char16_t *missing)
     SiteSave result{SiteSave::Outcome::Refused,
                     QString::fromUtf16(missing) + QString::fromUtf16(htmltexts::FillDescription)};
     result.describePage = true;
+    return result;
+}
+
+SiteSave ended(SiteSave::Outcome outcome)
+{
+    SiteSave result;
+    result.outcome = outcome;
     return result;
 }
 
@@ -34,15 +41,16 @@ SiteSave saveSite(PageDocument &page, SaveQuestions &questions, Splicing splicin
     case PageSave::Outcome::Saved: break;
     case PageSave::Outcome::Draft: return {SiteSave::Outcome::Draft, saved.message};
     case PageSave::Outcome::Refused: return {SiteSave::Outcome::Refused, saved.message, saved.errorIcon};
-    case PageSave::Outcome::Abandoned: return {SiteSave::Outcome::Abandoned};
+    case PageSave::Outcome::Abandoned: return ended(SiteSave::Outcome::Abandoned);
     case PageSave::Outcome::Failed: return failed(saved.message);
     }
 
-    if (const QString error = SaveHTML(page); !error.isEmpty())
-        return failed(error);
-    if (splicing == Splicing::EveryPage) {
-        if (const QString error = InsertMenu(page.menu, page.paths()); !error.isEmpty())
-            return failed(error);
+    const QString error = SaveHTML(page);
+    if (!error.isEmpty() || splicing == Splicing::ByCaller) {
+        ForgetMenuSplice(page.paths());  // the page may stand without its menu
+        return error.isEmpty() ? SiteSave{} : failed(error);
     }
+    if (const QString spliceError = InsertMenuAfterSave(page.menu, page.paths(), page.page()); !spliceError.isEmpty())
+        return failed(spliceError);
     return {};
 }

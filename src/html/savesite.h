@@ -8,7 +8,8 @@ class SaveQuestions;
 // The whole road of saving the page open in the editor, as the Save command
 // and the headless site builder run it: the page description check, the page
 // file with its picture copies, the menu file and button pictures, the HTML
-// page with the guestbook scripts, and the menu spliced into every page.
+// page with the guestbook scripts, and the menu spliced into the page, and into
+// every other page when its markup changed (html/menusplice.h).
 struct SiteSave
 {
     enum class Outcome {

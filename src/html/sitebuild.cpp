@@ -4,7 +4,7 @@
 #include "editor/pagefile.h"
 #include "html/htmltexts.h"
 #include "html/savesite.h"
-#include "menu/menuhtml.h"
+#include "html/menusplice.h"
 #include "menu/menumodel.h"
 #include "menu/menutexts.h"
 #include "site/pagelist.h"
@@ -16,15 +16,6 @@
 
 namespace {
 
-// Nobody sits at the windows: the menu's questions are never reached by a
-// save, and its panel notifications go nowhere.
-struct NoWindows : MenuHost
-{
-    bool confirmButtonRemoval() override { return false; }
-    void showSelectionPanels() override { }
-    void showButtonTools() override { }
-};
-
 // Keeps every page that lacks a picture as a draft, noting what it lacks.
 struct KeepDrafts : SaveQuestions
 {
@@ -33,21 +24,6 @@ struct KeepDrafts : SaveQuestions
     {
         reasons << question.section(QStringLiteral("\r\n"), 0, 0);
         return true;
-    }
-};
-
-// One opened page with the menu host it needs, kept alive after its save
-// when its menu is the one to splice.
-struct OpenedPage
-{
-    NoWindows host;
-    PageDocument doc;
-    PageOpen opened;
-
-    OpenedPage(const SitePaths &paths, int number) : doc(paths, host)
-    {
-        opened = openPage(doc, number, paths.pageFile(number));
-        doc.menu.LinkResize();  // the editor lays the current page's link out when it opens
     }
 };
 
@@ -95,10 +71,12 @@ SiteBuild buildSite(const SitePaths &paths, const std::function<void(const PageB
     }
 
     // The menu of the last published page is the one its splice left in every page.
-    std::unique_ptr<OpenedPage> lastPublished;
+    std::unique_ptr<HeadlessPage> lastPublished;
     for (const PageListing::Page &listed : listing.pages) {
-        PageBuild page{listed.number, listed.name};
-        auto opened = std::make_unique<OpenedPage>(paths, listed.number);
+        PageBuild page;
+        page.number = listed.number;
+        page.name = listed.name;
+        auto opened = std::make_unique<HeadlessPage>(paths, listed.number);
         if (!opened->opened.menuDamage.isEmpty()) {
             build.failure = opened->opened.menuDamage;
             break;

@@ -1,5 +1,7 @@
 #include "menu/linkbreak.h"
 
+#include "app/twips.h"
+
 #include <QRegularExpression>
 #include <QTextLayout>
 
@@ -20,7 +22,7 @@ namespace {
 // no more than its first few lines.
 bool overflows(const QString &name, qsizetype k, const QFont &font, qreal width)
 {
-    constexpr qreal boxHeight = MeasureBoxHeight / 15.0;
+    constexpr qreal boxHeight = MeasureBoxHeight / double(twips::PerPixel);
     QTextLayout layout(name.left(k), font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -45,7 +47,7 @@ bool overflows(const QString &name, qsizetype k, const QFont &font, qreal width)
 
 int lineLength(const QString &name, const QFont &font, int widthTwips)
 {
-    const qreal width = qMax(0, widthTwips) / 15.0;
+    const qreal width = qMax(0, widthTwips) / double(twips::PerPixel);
     if (name.isEmpty() || !overflows(name, name.size(), font, width))
         return 0;
     // Appending characters never lowers the wrapped height, so the first k that

@@ -1,6 +1,7 @@
 #include "menu/menumodel.h"
 
 #include "app/platformcolor.h"
+#include "app/twips.h"
 #include "elements/fonts.h"
 #include "elements/imaging.h"
 #include "menu/menutexts.h"
@@ -13,8 +14,8 @@ namespace {
 // Size in pixels of a button measured in twips.
 QSize pixelSize(const ButtonLink &button)
 {
-    return {qMax(1, textforms::roundHalfEven(button.Width / 15.0)),
-            qMax(1, textforms::roundHalfEven(button.Height / 15.0))};
+    return {qMax(1, textforms::roundHalfEven(button.Width / double(twips::PerPixel))),
+            qMax(1, textforms::roundHalfEven(button.Height / double(twips::PerPixel)))};
 }
 
 // Puts the text colour into the picture's 8-bit palette before the caption is

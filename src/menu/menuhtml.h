@@ -1,14 +1,11 @@
 #pragma once
 
-#include "app/sitepaths.h"
 #include "elements/pagepiece.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QSize>
 #include <QString>
-
-#include <optional>
 
 class MenuModel;
 struct TextLink;
@@ -28,7 +25,7 @@ QSize linkTextSize(const TextLink &link);
 QList<PagePiece> menuPieces(const MenuModel &menu, float frameLeft, float frameTop);
 
 // Where one page's menu frame stands and how it is coloured, as its page file
-// says (header line 2 and the "Menu" record).
+// says (its page colour and its "Menu" record).
 struct MenuPlace
 {
     float left = 0;
@@ -37,25 +34,38 @@ struct MenuPlace
     QString pageColor;  // the page's own background colour
 };
 
-// The frame place and colours of a page file's text; nothing when the file has
-// no readable menu record.
-std::optional<MenuPlace> readMenuPlace(const QString &pageFileText);
-
 // The menu markup for one page, on one line, as it is written into the page:
 // the frame background, then every visible picture button, then every visible
 // text link, in control order. Windows-1251; characters outside the code page
 // become numeric character references.
 QByteArray SaveHTML_Menu(const MenuModel &menu, const MenuPlace &place);
 
+// The menu's markup with the parts that are the same on every page prepared
+// once; only the frame's place and colour differ from page to page.
+class MenuMarkup
+{
+public:
+    explicit MenuMarkup(const MenuModel &menu);
+
+    QByteArray forPage(const MenuPlace &place) const;
+    // A digest of everything but the page's own place and colour: two menus
+    // with the same fingerprint give every page the same markup.
+    QByteArray fingerprint() const;
+
+private:
+    // head, top "px; left:" left, tail
+    struct Item
+    {
+        QByteArray head;
+        float top;
+        float left;
+        QByteArray tail;
+    };
+    int m_width;
+    int m_height;
+    QList<Item> m_items;
+};
+
 // Text as Windows-1251 bytes for HTML: characters outside the code page become
 // numeric character references.
 QByteArray htmlBytes(const QString &text);
-
-// Splices the current menu into the HTML file of every page of the site: after
-// the page's menu marker line come an empty line, the page's menu markup and
-// "</BODY></HTML>"; whatever followed the marker before is replaced. Pages
-// without an HTML file, without a menu record or without the marker are left
-// alone, and so are files named "UsFrm" plus something that is not a page
-// number. Empty on success; on a file that cannot be written, the message
-// naming it (that file keeps its old content).
-QString InsertMenu(const MenuModel &menu, const SitePaths &paths);

@@ -1,5 +1,7 @@
 #include "menu/menumodel.h"
 
+#include "app/twips.h"
+
 #include "elements/fonts.h"
 #include "menu/linkbreak.h"
 #include "menu/textforms.h"
@@ -31,8 +33,8 @@ void MenuModel::LinkResize()
     int widest = 0;
     for (const QString &line : lines)
         widest = qMax(widest, metrics.horizontalAdvance(line));
-    link->Width = float(widest * 15);
-    link->Height = float(lines.size() * metrics.height() * 15);
+    link->Width = float(widest * twips::PerPixel);
+    link->Height = float(lines.size() * metrics.height() * twips::PerPixel);
     emit changed();
 }
 

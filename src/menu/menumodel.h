@@ -24,7 +24,7 @@
 //   saving:           the save refuses while ButtonsMode is on, no picture was
 //                     chosen in the button panel and ButtonLoaded is off; after
 //                     the page file: MaxMenu(), SaveMenu(); after the page's HTML:
-//                     InsertMenu() (menuhtml.h).
+//                     InsertMenuAfterSave() (html/menusplice.h).
 //   removing page n:  LoadMenu(n), RemovePage(n), SaveMenu().
 // The editor's control order of the menu items is kept here (controlOrder()),
 // since only the menu creates and removes them.
@@ -124,6 +124,15 @@ public:
     // groups; the font panel (top 3300, its heading 3000), the palette and the
     // page-name box are shown; the panel heading reads "Регулировки кнопки".
     virtual void showButtonTools() = 0;
+};
+
+// The menu host of code without windows: it agrees to every question and
+// shows nothing.
+struct QuietMenuHost : MenuHost
+{
+    bool confirmButtonRemoval() override { return true; }
+    void showSelectionPanels() override { }
+    void showButtonTools() override { }
 };
 
 class MenuModel : public QObject

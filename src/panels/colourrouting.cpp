@@ -3,10 +3,13 @@
 #include "app/platformcolor.h"
 #include "editor/pagedocument.h"
 #include "panels/linktracking.h"
+#include "panels/styledparts.h"
 
 #include <optional>
 
 namespace {
+
+using namespace styledparts;
 
 // One colour pair of an element: its platform value and web text properties,
 // and the re-layout the element needs after they change.
@@ -20,36 +23,32 @@ struct ColourSlot
     std::function<void()> layout;
 };
 
+// The fore or back colour pair of one styled part of an element.
+template <class Element>
+ColourSlot slotOf(Element *element, const StyledPart<Element> &part, bool fore, std::function<void()> layout = {})
+{
+    const NamedMember<Element, quint32> &colour = fore ? part.foreColor : part.backColor;
+    const NamedMember<Element, QString> &webColour = fore ? part.foreText : part.backText;
+    return {element,          colour.name, &(element->*colour.member), webColour.name, &(element->*webColour.member),
+            std::move(layout)};
+}
+
 // The pair of the selected element that the panel modes name; nothing for a
 // kind without colours.
 std::optional<ColourSlot> colourSlot(PageDocument &doc, ElementRef ref, const PanelModes &m)
 {
     switch (ref.kind) {
     case ElementKind::Lenta:
-        if (TextLine *e = doc.Lenta.at(ref.index)) {
-            const auto layout = [e] { e->L_Resize(); };
-            if (m.lineFnt)
-                return ColourSlot{e,     "L_Txt_ForeColor", &e->L_Txt_ForeColor, "L_H_ForeColor", &e->L_H_ForeColor,
-                                  layout};
-            return ColourSlot{e, "L_Txt_BackColor", &e->L_Txt_BackColor, "L_H_BackColor", &e->L_H_BackColor, layout};
-        }
+        if (TextLine *e = doc.Lenta.at(ref.index))
+            return slotOf(e, TextLineText, m.lineFnt, [e] { e->L_Resize(); });
         break;
     case ElementKind::TxtBoxes:
         if (TextWindow *e = doc.TxtBoxes.at(ref.index)) {
             if (m.pTxt_Fnt && !m.pTxt_Head)
-                return ColourSlot{e,
-                                  "T_Txt_ForeColor",
-                                  &e->T_Txt_ForeColor,
-                                  "T_TxtH_ForeColor",
-                                  &e->T_TxtH_ForeColor,
-                                  [e] { e->T_Resize(); }};
-            if (m.pTxt_Fnt)
-                return ColourSlot{e, "T_Lbl_ForeColor", &e->T_Lbl_ForeColor, "T_Lbl_H_ForeColor", &e->T_Lbl_H_ForeColor,
-                                  {}};
-            if (m.pTxt_Head)
-                return ColourSlot{e, "T_Lbl_BackColor", &e->T_Lbl_BackColor, "T_Lbl_H_BackColor", &e->T_Lbl_H_BackColor,
-                                  {}};
-            return ColourSlot{e, "T_Txt_BackColor", &e->T_Txt_BackColor, "T_TxtH_BackColor", &e->T_TxtH_BackColor, {}};
+                return slotOf(e, TextWindowBody, true, [e] { e->T_Resize(); });
+            if (m.pTxt_Fnt || m.pTxt_Head)
+                return slotOf(e, TextWindowHeading, m.pTxt_Fnt);
+            return slotOf(e, TextWindowBody, false);
         }
         break;
     case ElementKind::Fotos:
@@ -58,27 +57,14 @@ std::optional<ColourSlot> colourSlot(PageDocument &doc, ElementRef ref, const Pa
                 e->F_Resize();
                 e->F_Stretch();
             };
-            if (!m.pFot_Head && m.pFot_Fnt)
-                return ColourSlot{
-                    e, "F_Txt_ForeColor", &e->F_Txt_ForeColor, "F_TxtH_ForeColor", &e->F_TxtH_ForeColor, layout};
             if (!m.pFot_Head)
-                return ColourSlot{
-                    e, "F_Txt_BackColor", &e->F_Txt_BackColor, "F_TxtH_BackColor", &e->F_TxtH_BackColor, layout};
-            if (m.pFot_Fnt)
-                return ColourSlot{e, "F_Lbl_ForeColor", &e->F_Lbl_ForeColor, "F_Lbl_H_ForeColor", &e->F_Lbl_H_ForeColor,
-                                  {}};
-            return ColourSlot{e, "F_Lbl_BackColor", &e->F_Lbl_BackColor, "F_Lbl_H_BackColor", &e->F_Lbl_H_BackColor,
-                              {}};
+                return slotOf(e, PictureTextBody, m.pFot_Fnt, layout);
+            return slotOf(e, PictureTextHeading, m.pFot_Fnt);
         }
         break;
     case ElementKind::Banners:
-        if (Banner *e = doc.Banners.at(ref.index)) {
-            if (m.bannerFnt)
-                return ColourSlot{e, "B_Txt_ForeColor", &e->B_Txt_ForeColor, "B_Lbl_H_ForeColor", &e->B_Lbl_H_ForeColor,
-                                  {}};
-            return ColourSlot{e, "B_Txt_BackColor", &e->B_Txt_BackColor, "B_Lbl_H_BackColor", &e->B_Lbl_H_BackColor,
-                              {}};
-        }
+        if (Banner *e = doc.Banners.at(ref.index))
+            return slotOf(e, BannerCaption, m.bannerFnt);
         break;
     case ElementKind::JPics: break;
     }

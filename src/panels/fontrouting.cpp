@@ -2,25 +2,29 @@
 
 #include "editor/pagedocument.h"
 #include "panels/linktracking.h"
+#include "panels/styledparts.h"
 
 #include <cmath>
 
 namespace {
 
-// The properties of one font-bearing part, in the order they are written.
-struct FontTarget
-{
-    const char *bold, *italic, *name, *size, *index;
-};
+using namespace styledparts;
 
-void writeFont(PanelChange &change, const FontTarget &t, bool &bold, bool &italic, QString &name, qint16 &size,
-               qint16 &index, const FontPanel &f)
+// Writes the font panel's font into a part, in the order of its properties.
+template <class Element>
+void writeFont(PanelChange &change, Element &e, const StyledPart<Element> &part, const FontPanel &f)
 {
-    change.assign(QLatin1String(t.bold), bold, f.F_bold);
-    change.assign(QLatin1String(t.italic), italic, f.F_italic);
-    change.assign(QLatin1String(t.name), name, f.F_name);
-    change.assign(QLatin1String(t.index), index, f.F_namI);
-    change.assign(QLatin1String(t.size), size, f.F_size);
+    change.assign(QLatin1String(part.bold.name), e.*part.bold.member, f.F_bold);
+    change.assign(QLatin1String(part.italic.name), e.*part.italic.member, f.F_italic);
+    change.assign(QLatin1String(part.fontName.name), e.*part.fontName.member, f.F_name);
+    change.assign(QLatin1String(part.fontIndex.name), e.*part.fontIndex.member, f.F_namI);
+    change.assign(QLatin1String(part.fontSize.name), e.*part.fontSize.member, f.F_size);
+}
+
+template <class Element>
+PanelFont fontOfPart(const Element &e, const StyledPart<Element> &part)
+{
+    return {e.*part.fontIndex.member, e.*part.fontSize.member, e.*part.bold.member, e.*part.italic.member};
 }
 
 void fontOfElement(PanelChange &change, PageDocument &doc, ElementRef ref, const PanelModes &m, const FontPanel &f)
@@ -28,9 +32,7 @@ void fontOfElement(PanelChange &change, PageDocument &doc, ElementRef ref, const
     switch (ref.kind) {
     case ElementKind::Lenta:
         if (TextLine *e = doc.Lenta.at(ref.index)) {
-            writeFont(
-                change, {"L_Txt_FontBold", "L_Txt_FontItalic", "L_Txt_FontName", "L_Txt_FontSize", "L_Txt_FontNamI"},
-                e->L_Txt_FontBold, e->L_Txt_FontItalic, e->L_Txt_FontName, e->L_Txt_FontSize, e->L_Txt_FontNamI, f);
+            writeFont(change, *e, TextLineText, f);
             change.relayoutTarget(e, [e] {
                 e->L_Resize();
                 e->L_SetCharset(204);
@@ -40,17 +42,13 @@ void fontOfElement(PanelChange &change, PageDocument &doc, ElementRef ref, const
     case ElementKind::TxtBoxes:
         if (TextWindow *e = doc.TxtBoxes.at(ref.index); e && m.pTxt_Fnt) {
             if (m.pTxt_Head) {
-                writeFont(
-                    change, {"T_Lbl_FontBold", "T_Lbl_FontItalic", "T_Lbl_FontName", "T_Lbl_FontSize", "T_Lbl_FnI"},
-                    e->T_Lbl_FontBold, e->T_Lbl_FontItalic, e->T_Lbl_FontName, e->T_Lbl_FontSize, e->T_Lbl_FnI, f);
+                writeFont(change, *e, TextWindowHeading, f);
                 change.relayoutTarget(e, [e] {
                     e->T_Resize();
                     e->T_SetCharset(204);
                 });
             } else {
-                writeFont(
-                    change, {"T_Txt_FontBold", "T_Txt_FontItalic", "T_Txt_FontName", "T_Txt_FontSize", "T_Txt_FnI"},
-                    e->T_Txt_FontBold, e->T_Txt_FontItalic, e->T_Txt_FontName, e->T_Txt_FontSize, e->T_Txt_FnI, f);
+                writeFont(change, *e, TextWindowBody, f);
                 change.relayoutTarget(e, [e] {
                     e->T_TxtForeCol();
                     e->T_Resize();
@@ -61,14 +59,7 @@ void fontOfElement(PanelChange &change, PageDocument &doc, ElementRef ref, const
         return;
     case ElementKind::Fotos:
         if (PictureText *e = doc.Fotos.at(ref.index)) {
-            if (m.pFot_Head)
-                writeFont(
-                    change, {"F_Lbl_FontBold", "F_Lbl_FontItalic", "F_Lbl_FontName", "F_Lbl_FontSize", "F_Lbl_FntI"},
-                    e->F_Lbl_FontBold, e->F_Lbl_FontItalic, e->F_Lbl_FontName, e->F_Lbl_FontSize, e->F_Lbl_FntI, f);
-            else
-                writeFont(
-                    change, {"F_Txt_FontBold", "F_Txt_FontItalic", "F_Txt_FontName", "F_Txt_FontSize", "F_Txt_FntI"},
-                    e->F_Txt_FontBold, e->F_Txt_FontItalic, e->F_Txt_FontName, e->F_Txt_FontSize, e->F_Txt_FntI, f);
+            writeFont(change, *e, m.pFot_Head ? PictureTextHeading : PictureTextBody, f);
             change.relayoutTarget(e, [e] {
                 e->F_Resize();
                 e->F_Stretch();
@@ -78,8 +69,7 @@ void fontOfElement(PanelChange &change, PageDocument &doc, ElementRef ref, const
         return;
     case ElementKind::Banners:
         if (Banner *e = doc.Banners.at(ref.index)) {
-            writeFont(change, {"B_Txt_FontBold", "B_Txt_FontItalic", "B_Txt_FontName", "B_Txt_FontSize", "B_Txt_FnI"},
-                      e->B_Txt_FontBold, e->B_Txt_FontItalic, e->B_Txt_FontName, e->B_Txt_FontSize, e->B_Txt_FnI, f);
+            writeFont(change, *e, BannerCaption, f);
             change.relayoutTarget(e, [e] {
                 e->B_Resize();
                 e->B_SetCharset(204);
@@ -132,26 +122,22 @@ PanelChange applyFont(PageDocument &doc, const ToolSelection &selection, const P
 
 PanelFont fontOf(const TextWindow &e, bool heading)
 {
-    if (heading)
-        return {e.T_Lbl_FnI, e.T_Lbl_FontSize, e.T_Lbl_FontBold, e.T_Lbl_FontItalic};
-    return {e.T_Txt_FnI, e.T_Txt_FontSize, e.T_Txt_FontBold, e.T_Txt_FontItalic};
+    return fontOfPart(e, heading ? TextWindowHeading : TextWindowBody);
 }
 
 PanelFont fontOf(const PictureText &e, bool heading)
 {
-    if (heading)
-        return {e.F_Lbl_FntI, e.F_Lbl_FontSize, e.F_Lbl_FontBold, e.F_Lbl_FontItalic};
-    return {e.F_Txt_FntI, e.F_Txt_FontSize, e.F_Txt_FontBold, e.F_Txt_FontItalic};
+    return fontOfPart(e, heading ? PictureTextHeading : PictureTextBody);
 }
 
 PanelFont fontOf(const TextLine &e)
 {
-    return {e.L_Txt_FontNamI, e.L_Txt_FontSize, e.L_Txt_FontBold, e.L_Txt_FontItalic};
+    return fontOfPart(e, TextLineText);
 }
 
 PanelFont fontOf(const Banner &e)
 {
-    return {e.B_Txt_FnI, e.B_Txt_FontSize, e.B_Txt_FontBold, e.B_Txt_FontItalic};
+    return fontOfPart(e, BannerCaption);
 }
 
 PanelFont fontOf(const TextLink &link, qint16 namIWithoutTag)

@@ -6,6 +6,8 @@
 #include "panels/metapanel.h"
 #include "panels/paneltexts.h"
 
+#include <array>
+
 namespace {
 
 ToolContext context(int hint, const char16_t *title, ToolContext::Panel panel, QPoint place)
@@ -24,21 +26,32 @@ ToolContext withoutFont(ToolContext c)
     return c;
 }
 
+// The tool window's side of each element kind, in the order of the kinds;
+// the hint file comes with the kind's own row.
+struct KindTools
+{
+    const char16_t *title;
+    ToolContext::Panel panel;
+    QPoint panelPlace;
+    bool fontShown;  // with its heading
+    bool paletteShown;
+};
+using P = ToolContext::Panel;
+const std::array<KindTools, ElementKindCount> ToolsOfKinds{{
+    {paneltexts::TitlePicture, P::Picture, PicturePanel::Place, false, false},
+    {paneltexts::TitleBanner, P::Banner, BannerPanel::Place, true, true},
+    {paneltexts::TitlePictureText, P::PictureText, PictureTextPanel::Place, true, true},
+    {paneltexts::TitleTextWindow, P::TextWindow, TextWindowPanel::Place, true, true},
+    {paneltexts::TitleTextLine, P::TextLine, TextLinePanel::Place, true, true},
+}};
+
 ToolContext elementContext(ElementKind kind)
 {
-    using P = ToolContext::Panel;
-    switch (kind) {
-    case ElementKind::Lenta: return context(1, paneltexts::TitleTextLine, P::TextLine, TextLinePanel::Place);
-    case ElementKind::JPics: {
-        ToolContext c = withoutFont(context(2, paneltexts::TitlePicture, P::Picture, PicturePanel::Place));
-        c.paletteShown = false;
-        return c;
-    }
-    case ElementKind::Fotos: return context(3, paneltexts::TitlePictureText, P::PictureText, PictureTextPanel::Place);
-    case ElementKind::TxtBoxes: return context(4, paneltexts::TitleTextWindow, P::TextWindow, TextWindowPanel::Place);
-    case ElementKind::Banners: return context(5, paneltexts::TitleBanner, P::Banner, BannerPanel::Place);
-    }
-    return {};
+    const KindTools &tools = ToolsOfKinds[size_t(kind)];
+    ToolContext c = context(kindRow(kind).hint, tools.title, tools.panel, tools.panelPlace);
+    c.fontShown = c.fontHeadingShown = tools.fontShown;
+    c.paletteShown = tools.paletteShown;
+    return c;
 }
 
 ToolContext menuContext(bool buttonsMenu)

@@ -69,73 +69,105 @@ std::optional<ToolContext> ToolPanels::select(const ToolSelection &selection, bo
 
 void ToolPanels::focus()
 {
-    if (auto *e = selected<TextWindow>(ElementKind::TxtBoxes)) {
-        armed.txt = false;
-        e->T_TxBox_Active = true;
-        txt.set_pTxt_Height(e->T_Txt_Height);
-        armed.txt = true;
-        txt.set_pTxt_Width(e->T_Txt_Weidth);
-    } else if (auto *e = selected<PictureText>(ElementKind::Fotos)) {
-        armed.foto = false;
-        e->F_Enabled = true;
-        foto.pFot_PictSz = e->F_size;
-        foto.set_pFot_PozRt(e->F_Txt_PozRt);
-        armed.foto = true;
-        foto.pFot_TxtSz = e->F_TxtSize;
-    } else if (auto *e = selected<Picture>(ElementKind::JPics)) {
-        e->B_Enadled = true;
-        pict.pPic_PictSz = e->B_Size;
-        armed.pict = true;
-    } else if (m_selection.isKind(ElementKind::Lenta)) {
-        armed.label = true;
-    } else if (auto *e = selected<Banner>(ElementKind::Banners)) {
-        armed.bun = false;
-        e->B_Enadled = true;
-        bun.set_pBun_HdLft(e->B_Txt_Left);
-        bun.set_pBun_HdSz(e->B_Txt_Width);
-        bun.set_pBun_HdTop(e->B_Txt_Top);
-        bun.pBun_URL = e->B_URL;
-        bun.pBun_FntU = e->B_Txt_FontU;
-        armed.bun = true;
-        bun.pBun_PictSz = e->B_Size;
-    }
+    if (m_selection.object == ToolSelection::Object::Element)
+        m_doc.visit(m_selection.element, [this](auto &e) { focusOn(e); });
+}
+
+void ToolPanels::focusOn(TextWindow &e)
+{
+    armed.txt = false;
+    e.T_TxBox_Active = true;
+    txt.set_pTxt_Height(e.T_Txt_Height);
+    armed.txt = true;
+    txt.set_pTxt_Width(e.T_Txt_Weidth);
+}
+
+void ToolPanels::focusOn(PictureText &e)
+{
+    armed.foto = false;
+    e.F_Enabled = true;
+    foto.pFot_PictSz = e.F_size;
+    foto.set_pFot_PozRt(e.F_Txt_PozRt);
+    armed.foto = true;
+    foto.pFot_TxtSz = e.F_TxtSize;
+}
+
+void ToolPanels::focusOn(Picture &e)
+{
+    e.B_Enadled = true;
+    pict.pPic_PictSz = e.B_Size;
+    armed.pict = true;
+}
+
+void ToolPanels::focusOn(TextLine &)
+{
+    armed.label = true;
+}
+
+void ToolPanels::focusOn(Banner &e)
+{
+    armed.bun = false;
+    e.B_Enadled = true;
+    bun.set_pBun_HdLft(e.B_Txt_Left);
+    bun.set_pBun_HdSz(e.B_Txt_Width);
+    bun.set_pBun_HdTop(e.B_Txt_Top);
+    bun.pBun_URL = e.B_URL;
+    bun.pBun_FntU = e.B_Txt_FontU;
+    armed.bun = true;
+    bun.pBun_PictSz = e.B_Size;
 }
 
 void ToolPanels::fill()
 {
-    if (m_selection.object == ToolSelection::Object::Guestbook) {
+    if (m_selection.object == ToolSelection::Object::Guestbook)
         gbook.loadFrom(m_doc.Gbook);
-    } else if (m_selection.object == ToolSelection::Object::Menu) {
+    else if (m_selection.object == ToolSelection::Object::Menu)
         fillMenu();
-    } else if (auto *e = selected<TextLine>(ElementKind::Lenta)) {
-        label.pLbl_URL = e->L_URL;
-        label.pLbl_FntU = e->L_Txt_FontU;
-        label.RunON = e->L_Run;
-        label.LentaWeidth = e->L_Width;
-        label.pnLabel_reLoad();
-        reloadFont(fontOf(*e));
-    } else if (auto *e = selected<Picture>(ElementKind::JPics)) {
-        pict.pPic_PictSz = e->B_Size;
-        pict.pPic_PicHt = e->jPicHt;
-        pict.pPic_PicWt = e->jPicWt;
-        // The panel takes the picture's own mode, so that the handler running
-        // on the way does not give this picture the previous one's mode.
-        pict.loadProportion(e->JpNOprop);
-        pict.SyncSz();
-    } else if (auto *e = selected<PictureText>(ElementKind::Fotos)) {
-        reloadFont(fontOf(*e, foto.pFot_Head));
-        foto.pFot_PictSz = e->F_size;
-        foto.SyncSz();
-    } else if (auto *e = selected<TextWindow>(ElementKind::TxtBoxes)) {
-        reloadFont(fontOf(*e, txt.pTxt_Head));
-    } else if (auto *e = selected<Banner>(ElementKind::Banners)) {
-        bun.pBun_URL = e->B_URL;
-        bun.pBun_FntU = e->B_Txt_FontU;
-        bun.pnBun_reLoad();
-        reloadFont(fontOf(*e));
-        bun.pBun_PictSz = e->B_Size;
-        bun.SyncSz();
-    }
+    else if (m_selection.object == ToolSelection::Object::Element)
+        m_doc.visit(m_selection.element, [this](auto &e) { fillFrom(e); });
+}
+
+void ToolPanels::fillFrom(TextLine &e)
+{
+    label.pLbl_URL = e.L_URL;
+    label.pLbl_FntU = e.L_Txt_FontU;
+    label.RunON = e.L_Run;
+    label.LentaWeidth = e.L_Width;
+    label.pnLabel_reLoad();
+    reloadFont(fontOf(e));
+}
+
+void ToolPanels::fillFrom(Picture &e)
+{
+    pict.pPic_PictSz = e.B_Size;
+    pict.pPic_PicHt = e.jPicHt;
+    pict.pPic_PicWt = e.jPicWt;
+    // The panel takes the picture's own mode, so that the handler running
+    // on the way does not give this picture the previous one's mode.
+    pict.loadProportion(e.JpNOprop);
+    pict.SyncSz();
+}
+
+void ToolPanels::fillFrom(PictureText &e)
+{
+    reloadFont(fontOf(e, foto.pFot_Head));
+    foto.pFot_PictSz = e.F_size;
+    foto.SyncSz();
+}
+
+void ToolPanels::fillFrom(TextWindow &e)
+{
+    reloadFont(fontOf(e, txt.pTxt_Head));
+}
+
+void ToolPanels::fillFrom(Banner &e)
+{
+    bun.pBun_URL = e.B_URL;
+    bun.pBun_FntU = e.B_Txt_FontU;
+    bun.pnBun_reLoad();
+    reloadFont(fontOf(e));
+    bun.pBun_PictSz = e.B_Size;
+    bun.SyncSz();
 }
 
 void ToolPanels::fillMenu()

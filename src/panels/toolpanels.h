@@ -85,8 +85,20 @@ signals:
     void changeMade(const PanelChange &change);
 
 private:
+    // The element's values into its panel when it gets the focus, then the
+    // panel filled from it: one of each per element kind.
     void focus();
+    void focusOn(TextWindow &e);
+    void focusOn(PictureText &e);
+    void focusOn(Picture &e);
+    void focusOn(TextLine &e);
+    void focusOn(Banner &e);
     void fill();
+    void fillFrom(TextLine &e);
+    void fillFrom(Picture &e);
+    void fillFrom(PictureText &e);
+    void fillFrom(TextWindow &e);
+    void fillFrom(Banner &e);
     void fillMenu();
     void report(const PanelChange &change);
     template <class Element>

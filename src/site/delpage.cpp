@@ -1,11 +1,10 @@
 #include "site/delpage.h"
 
 #include "app/textfile.h"
-#include "editor/editortexts.h"
-#include "editor/pagedocument.h"
-#include "menu/menuhtml.h"
+#include "elements/elementkind.h"
 #include "menu/menumodel.h"
 #include "menu/menutexts.h"
+#include "site/sitetexts.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -20,9 +19,9 @@ bool isPublishedFileOf(const QString &name, int page)
     if (name == SitePaths::htmlFileName(page) || name == QLatin1String(menutexts::ButtonPicturePrefix) + number)
         return true;
     QStringList prefixes;
-    for (ElementKind kind : AllElementKinds) {
-        if (const QString prefix = picturePrefix(kind); !prefix.isEmpty())
-            prefixes << prefix;
+    for (const ElementKindRow &row : ElementKinds) {
+        if (*row.picturePrefix)
+            prefixes << QLatin1String(row.picturePrefix);
     }
     static const QString pattern = QStringLiteral("^(%1)\\d+\\.%2$");
     return QRegularExpression(pattern.arg(prefixes.join('|'), number)).match(name).hasMatch();
@@ -38,15 +37,14 @@ QString DelPage(const SitePaths &paths, int page, MenuHost &menuHost)
         return damage;  // writing the menu back would lose the unread items
     const QString pageFile = paths.pageFile(page);
     if (textfile::exists(pageFile) && !textfile::removeFile(pageFile))
-        return QString::fromUtf16(editortexts::CannotDelete).arg(QDir::toNativeSeparators(pageFile));
+        return QString::fromUtf16(sitetexts::CannotDelete).arg(QDir::toNativeSeparators(pageFile));
     menu.RemovePage(page);
     if (const QString error = menu.SaveMenu(); !error.isEmpty())
         return error;
-    // The published site loses the page too: its files leave WF and the other
-    // pages get the menu without its link.
+    // The published site loses the page too: its files leave WF.
     for (const QString &name : textfile::listFiles(paths.wf())) {
         if (isPublishedFileOf(name, page) && !textfile::removeFile(paths.wfFile(name)))
-            return QString::fromUtf16(editortexts::CannotDelete).arg(QDir::toNativeSeparators(paths.wfFile(name)));
+            return QString::fromUtf16(sitetexts::CannotDelete).arg(QDir::toNativeSeparators(paths.wfFile(name)));
     }
-    return InsertMenu(menu, paths);
+    return {};
 }

@@ -10,8 +10,8 @@ class MenuHost;
 // ClearSite): the menu is read as the editor reads it for that page, the page's
 // text link and picture button are removed, its page file is deleted and the
 // menu file is written again. Its HTML page, button picture and element picture
-// copies leave the web folder, and the new menu is spliced into the remaining
-// pages, so the published site keeps no dead page or link.
+// copies leave the web folder; RemovePublishedPage also splices the new menu
+// into the remaining pages, so the published site keeps no dead page or link.
 //
 // The chooser asks RemovePageQuestion first. Empty on success, otherwise the
 // message to show; a page file that cannot be deleted leaves the menu as it was.

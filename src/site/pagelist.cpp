@@ -3,12 +3,8 @@
 #include "app/textfile.h"
 #include "menu/menulists.h"
 #include "menu/menumodel.h"
+#include "menu/menutexts.h"
 #include "site/sitetexts.h"
-
-namespace {
-const QString RecordSeparator = QStringLiteral("~$#%ЪЪ№ // №ЪЪ%#$~");
-const QString PageRecordTag = QStringLiteral("LbLinks");
-}  // namespace
 
 PageListing LoadList(const QString &menuPath, MenuLists &menuLists)
 {
@@ -23,12 +19,12 @@ PageListing LoadList(const QString &menuPath, MenuLists &menuLists)
     if (reader) {
         QString line;
         while (reader->readLine(line)) {
-            if (line != RecordSeparator)
+            if (line != menutexts::RecordSeparator)
                 continue;
             if (!reader->readLine(line)) {
                 break;  // a separator as the last line starts no record
             }
-            if (line != PageRecordTag)
+            if (line != menutexts::LinkRecord)
                 continue;
             QString numberText, name;
             bool ok = reader->readLine(numberText);

@@ -16,6 +16,9 @@ inline constexpr char16_t ScrollLabel[] = u"Просмотр";
 inline constexpr char16_t UniversalTemplate[] = u"Универсальный шаблон";
 inline constexpr char16_t TemplateInDevelopment[] = u"Шаблон в разработке";
 
+// A page file that could not be removed: %1 the file.
+inline constexpr char16_t CannotDelete[] = u"Не удалось удалить файл %1.";
+
 inline constexpr char16_t FirstPageQuestion[] = u" Первая страница является основной !\r\n"
                                                 u"Если ее удалить то будут удалены все страницы сайта !\r\n"
                                                 u" Вы хотите полностью стереть все страницы сайта ?";

@@ -4,6 +4,7 @@
 
 #include "app/sitepaths.h"
 #include "app/textfile.h"
+#include "editor/pagefile.h"
 #include "menu/menuhtml.h"
 #include "menu/menumodel.h"
 
@@ -15,13 +16,6 @@
 #include <cstdint>
 
 namespace {
-
-struct NoQuestions : MenuHost
-{
-    bool confirmButtonRemoval() override { return true; }
-    void showSelectionPanels() override { }
-    void showButtonTools() override { }
-};
 
 QTemporaryDir *site = nullptr;
 
@@ -47,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!textfile::writeAtomic(paths.menuFile(), bytes))
         return 0;
 
-    NoQuestions host;
+    QuietMenuHost host;
     MenuModel menu(paths, host);
     // Page 2 is an item of most menus; pages of the file's own numbers are
     // opened as existing items, others as new ones.

@@ -10,16 +10,9 @@
 
 // A page of a test site opened as the editor opens it: the menu for `number`,
 // then its page file (none yet for a new page).
-struct TestPage
+struct TestPage : HeadlessPage
 {
-    QuietMenuHost host;
-    PageDocument doc;
-
-    TestPage(const TestSite &site, int number) : doc(site.paths(), host)
-    {
-        openPage(doc, number, site.paths().pageFile(number));
-        doc.menu.LinkResize();
-    }
+    TestPage(const TestSite &site, int number) : HeadlessPage(site.paths(), number) { }
 
     // A short name, a title and a first keyword, as a page needs them to be saved.
     void describe(const QString &name, const QString &title = QStringLiteral("Заголовок"))

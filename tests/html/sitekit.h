@@ -23,16 +23,10 @@ struct YesToDrafts : SaveQuestions
     bool saveAsDraft(const QString &) override { return true; }
 };
 
-struct EditorPage
+struct EditorPage : HeadlessPage
 {
-    QuietMenuHost host;
-    PageDocument doc;
+    using HeadlessPage::HeadlessPage;
 
-    EditorPage(const SitePaths &paths, int number) : doc(paths, host)
-    {
-        openPage(doc, number, paths.pageFile(number));
-        doc.menu.LinkResize();
-    }
     template <class Element>
     Element &add(ElementKind kind, int index, float left, float top)
     {

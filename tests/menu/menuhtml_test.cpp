@@ -1,6 +1,7 @@
 #include "menutestkit.h"
 
 #include "app/textfile.h"
+#include "html/menusplice.h"
 #include "menu/menuhtml.h"
 #include "menu/menutexts.h"
 

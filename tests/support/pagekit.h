@@ -9,14 +9,6 @@
 
 // Pieces shared by the tests that open, save and publish pages without windows.
 
-// A menu host that agrees to every question and shows nothing.
-struct QuietMenuHost : MenuHost
-{
-    bool confirmButtonRemoval() override { return true; }
-    void showSelectionPanels() override { }
-    void showButtonTools() override { }
-};
-
 // Answers the draft question as told and keeps the questions asked.
 struct ScriptedQuestions : SaveQuestions
 {

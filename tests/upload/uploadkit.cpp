@@ -18,10 +18,8 @@ struct YesToDrafts : SaveQuestions
 
 void savePage(const TestSite &site, int number, const QString &name, const QString &heading, bool guestbook)
 {
-    QuietMenuHost host;
-    PageDocument doc(site.paths(), host);
-    openPage(doc, number, site.paths().pageFile(number));
-    doc.menu.LinkResize();
+    HeadlessPage page(site.paths(), number);
+    PageDocument &doc = page.doc;
     doc.menu.pageNameChanged(name);
     doc.PageTitle = name;
     doc.PageKeyW = {"сад", "", "", "", "", ""};

@@ -11,12 +11,8 @@
 #include "editor/ui/canvas_marker.h"
 #include "editor/ui/canvas_page.h"
 #include "elements/fragmenttext.h"
-#include "elements/ui/bannerview.h"
+#include "elements/ui/elementviews.h"
 #include "elements/ui/filechooser.h"
-#include "elements/ui/pictureview.h"
-#include "elements/ui/picturetextview.h"
-#include "elements/ui/textlineview.h"
-#include "elements/ui/textwindowview.h"
 #include "guestbook/ui/guestbookpreview.h"
 #include "menu/ui/menuframeview.h"
 
@@ -141,19 +137,7 @@ void Canvas::makeView(ElementRef ref)
         return;
     const ViewServices services{m_asker, m_files};
     ElementView *view = nullptr;
-    m_page.visit(ref, [&](auto &e) {
-        using T = std::decay_t<decltype(e)>;
-        if constexpr (std::is_same_v<T, TextWindow>)
-            view = new TextWindowView(e, ref, services, m_surface);
-        else if constexpr (std::is_same_v<T, TextLine>)
-            view = new TextLineView(e, ref, services, m_surface);
-        else if constexpr (std::is_same_v<T, Picture>)
-            view = new PictureView(e, ref, services, m_surface);
-        else if constexpr (std::is_same_v<T, PictureText>)
-            view = new PictureTextView(e, ref, services, m_surface);
-        else if constexpr (std::is_same_v<T, Banner>)
-            view = new BannerView(e, ref, services, m_surface);
-    });
+    m_page.visit(ref, [&](auto &e) { view = newView(e, ref, services, m_surface); });
     if (!view)
         return;
     m_views[key(ref)] = view;

@@ -173,7 +173,7 @@ void EditorWindow::load()
     m_tools.setPageNameTag(QString());
 
     // 3 and 4. The menu file, then the page file.
-    const PageOpen opened = openPage(m_page, m_state.CurPage, m_state.PagePath);
+    const PageOpen opened = openPageForEditing(m_page, m_state.CurPage, m_state.PagePath);
     if (!opened.menuDamage.isEmpty())
         m_loadMessages << opened.menuDamage;
     if (opened.page.damaged)
@@ -192,7 +192,6 @@ void EditorWindow::load()
     // 6. The menu frame selected, the tool window arranged, the title bar.
     m_canvas->selectMenuFrame();
     m_state.StartDone = false;
-    m_page.menu.LinkResize();
     setCaptionBar(false);
     setCaptionBar(true);
     m_timer->start();
@@ -303,14 +302,13 @@ void EditorWindow::addReleased()
 
 void EditorWindow::addChosen(AddElementDialog::Choice choice)
 {
-    using C = AddElementDialog::Choice;
-    switch (choice) {
-    case C::Guestbook: m_canvas->addGuestbook(); return;
-    case C::TextWindow: m_canvas->addElement(ElementKind::TxtBoxes, m_cascadeOffset); return;
-    case C::PictureText: m_canvas->addElement(ElementKind::Fotos, m_cascadeOffset); return;
-    case C::Banner: m_canvas->addElement(ElementKind::Banners, m_cascadeOffset); return;
-    case C::Picture: m_canvas->addElement(ElementKind::JPics, m_cascadeOffset); return;
-    case C::TextLine: m_canvas->addElement(ElementKind::Lenta, m_cascadeOffset); return;
+    if (choice == AddElementDialog::Choice::Guestbook) {
+        m_canvas->addGuestbook();
+        return;
+    }
+    for (const ElementKindRow &row : ElementKinds) {
+        if (row.addFrame == int(choice))
+            m_canvas->addElement(row.kind, m_cascadeOffset);
     }
 }
 

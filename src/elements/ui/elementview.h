@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/pagedocument.h"
 #include "elements/elementbase.h"
+#include "elements/elementkind.h"
 
 #include <QFrame>
 

@@ -6,10 +6,10 @@
 #include "app/ui/hintswindow.h"
 #include "app/ui/picturebutton.h"
 #include "editor/ui/editorwindow.h"
+#include "html/pageremoval.h"
 #include "html/publishtexts.h"
 #include "html/upload.h"
 #include "panels/ui/toolwindow.h"
-#include "site/delpage.h"
 #include "site/sitetexts.h"
 #include "site/ui/pagechooser.h"
 
@@ -117,7 +117,7 @@ void EditorSession::removePage()
     const Question question{QString::fromUtf16(sitetexts::RemovePageQuestion), QMessageBox::Yes | QMessageBox::No,
                             QMessageBox::Question, false};
     if (m_asker.ask(m_chooser, question) == QMessageBox::Yes) {
-        if (const QString error = DelPage(m_state.paths, m_state.CurPage, *this); !error.isEmpty())
+        if (const QString error = RemovePublishedPage(m_state.paths, m_state.CurPage, *this); !error.isEmpty())
             m_asker.ask(m_chooser, {error, QMessageBox::Ok, QMessageBox::Critical, true});
     }
     if (m_chooser)
