@@ -2,8 +2,8 @@
 # Publishing a 1000-page site to an FTP server on 127.0.0.1 (pyftpdlib): the first
 # publish of Velorin_FTP against `lftp -e "mirror -R"` of the same folder in the same
 # run, then a publish with nothing changed. The machine may be shared: the two
-# first publishes alternate for three rounds (each into a fresh folder) and the
-# best time of each counts. Prints the times and the two ratios (targets: first
+# first publishes alternate for three rounds (each into a fresh folder), the
+# publish with nothing changed runs five times, and the best time of each counts. Prints the times and the two ratios (targets: first
 # <= 1.2 x lftp, unchanged <= 0.05 x first).
 #   bench_upload.sh BUILD_DIR [pages]
 set -euo pipefail

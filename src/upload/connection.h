@@ -17,12 +17,14 @@ struct Connection
     QString remote;   // remote folder; for Protocol::Folder the target folder itself
     QString address;  // the site's public address, optional
 
+    bool tlsImplicit = false;  // FTPS: TLS from the first byte on any port, not only on 990
+
     QString certificatePin;  // FTPS: "sha256//<base64>" of the key the user trusted
     QString knownHostsFile;  // SFTP: host keys trusted on first use
 
     int effectivePort() const;
-    // FTPS on port 990 speaks TLS from the first byte (implicit TLS).
-    bool implicitTls() const { return protocol == Protocol::Ftps && effectivePort() == 990; }
+    // FTPS on port 990 speaks TLS from the first byte (implicit TLS), elsewhere when chosen.
+    bool implicitTls() const { return protocol == Protocol::Ftps && (tlsImplicit || effectivePort() == 990); }
     bool sendsPasswordInClear() const { return protocol == Protocol::Ftp; }
 };
 

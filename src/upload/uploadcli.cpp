@@ -11,10 +11,12 @@
 namespace {
 
 constexpr char Usage[] = "Usage: Velorin_FTP --site DIR --protocol sftp|ftps|ftp|folder --host H --port P --user U\n"
-                         "                   --remote PATH [--key FILE] [--dry-run] [--yes] [--insecure-plain-ftp]\n"
+                         "                   --remote PATH [--key FILE] [--implicit-tls] [--dry-run] [--yes]\n"
+                         "                   [--insecure-plain-ftp]\n"
                          "The password is read from the environment variable VELORIN_UPLOAD_PASSWORD.\n"
                          "--yes trusts a server key or certificate seen for the first time and allows\n"
                          "replacing files on the server that this program did not put there.\n"
+                         "--implicit-tls speaks FTPS with TLS from the first byte (always so on port 990).\n"
                          "Started without arguments, Velorin_FTP opens its window on the current folder.\n";
 
 struct Options
@@ -58,6 +60,8 @@ Options parse(const QStringList &arguments)
             o.connection.remote = value();
         else if (a == u"--key")
             o.connection.keyFile = value();
+        else if (a == u"--implicit-tls")
+            o.connection.tlsImplicit = true;
         else if (a == u"--dry-run")
             o.dryRun = true;
         else if (a == u"--yes")

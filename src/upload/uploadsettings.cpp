@@ -46,6 +46,7 @@ Connection UploadFiles::load(bool *rememberPassword) const
     c.user = s.value("user").toString();
     c.remote = s.value("remote").toString();
     c.keyFile = s.value("keyFile").toString();
+    c.tlsImplicit = s.value("implicitTls", false).toBool();
     c.address = s.value("address").toString();
     c.knownHostsFile = knownHosts();
     c.certificatePin = pin(c);
@@ -64,6 +65,7 @@ bool UploadFiles::save(const Connection &c, bool rememberPassword) const
     s.setValue("user", c.user);
     s.setValue("remote", c.remote);
     s.setValue("keyFile", c.keyFile);
+    s.setValue("implicitTls", c.tlsImplicit);
     s.setValue("address", c.address);
     s.setValue("rememberPassword", rememberPassword);
     s.sync();

@@ -55,6 +55,7 @@ inline constexpr char16_t HostLabel[] = u"Сервер:";
 inline constexpr char16_t PortLabel[] = u"Порт:";
 inline constexpr char16_t PortUsual[] = u"обычный";
 inline constexpr char16_t PortHint[] = u"FTPS на порту 990 работает с неявным TLS.";
+inline constexpr char16_t ImplicitTls[] = u"Неявный TLS (защищенное соединение с первого байта)";
 inline constexpr char16_t UserLabel[] = u"Пользователь:";
 inline constexpr char16_t PasswordLabel[] = u"Пароль:";
 inline constexpr char16_t RememberPassword[] = u"Запомнить пароль (в хранилище паролей системы)";

@@ -37,7 +37,7 @@ QMap<QString, QByteArray> withoutManifest(QMap<QString, QByteArray> files)
 // One kind of server, started for a test, and the arguments that reach it.
 struct Server
 {
-    enum Kind { Folder, Ftp, FtpWithoutMlsd, FtpOneConnection, Ftps, SftpPassword, SftpKey };
+    enum Kind { Folder, Ftp, FtpWithoutMlsd, FtpOneConnection, Ftps, FtpsImplicit, SftpPassword, SftpKey };
     Kind kind;
     std::unique_ptr<FtpServer> ftp;
     std::unique_ptr<SshServer> ssh;
@@ -45,9 +45,11 @@ struct Server
 
     explicit Server(Kind k) : kind(k)
     {
-        if (k == Ftp || k == FtpWithoutMlsd || k == FtpOneConnection || k == Ftps)
-            ftp = std::make_unique<FtpServer>(
-                FtpServer::Options{k == Ftps, 0, k == FtpWithoutMlsd, k == FtpOneConnection ? 1 : 0});
+        if (k == Ftp || k == FtpWithoutMlsd || k == FtpOneConnection || k == Ftps || k == FtpsImplicit)
+            ftp = std::make_unique<FtpServer>(FtpServer::Options{.tls = k == Ftps || k == FtpsImplicit,
+                                                                 .withoutMlsd = k == FtpWithoutMlsd,
+                                                                 .connectionsPerAddress = k == FtpOneConnection ? 1 : 0,
+                                                                 .implicitTls = k == FtpsImplicit});
         else if (k == SftpPassword || k == SftpKey)
             ssh = std::make_unique<SshServer>();
     }
@@ -73,8 +75,13 @@ struct Server
                     "www",
                     "--insecure-plain-ftp"};
         case Ftps:
-            return {"--protocol", "ftps", "--host",   "127.0.0.1", "--port", QString::number(ftp->port()),
-                    "--user",     "web",  "--remote", "/www",      "--yes"};
+        case FtpsImplicit: {
+            QStringList a{"--protocol", "ftps", "--host",   "127.0.0.1", "--port", QString::number(ftp->port()),
+                          "--user",     "web",  "--remote", "/www",      "--yes"};
+            if (kind == FtpsImplicit)
+                a << "--implicit-tls";
+            return a;
+        }
         case SftpPassword:
         case SftpKey: {
             QStringList a{"--protocol", "sftp",      "--host",   "127.0.0.1", "--port", QString::number(ssh->port()),
@@ -139,14 +146,15 @@ TEST_P(PublishTest, FirstPublishPutsTheSiteUpAndTheNextOnlyWhatChanged)
 std::string serverName(const ::testing::TestParamInfo<Server::Kind> &info)
 {
     static const char *const names[] = {"Folder", "Ftp",          "FtpWithoutMlsd", "FtpOneConnection",
-                                        "Ftps",   "SftpPassword", "SftpKey"};
+                                        "Ftps",   "FtpsImplicit", "SftpPassword",   "SftpKey"};
+    static_assert(std::size(names) == Server::SftpKey + 1);
     return names[info.param];
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, PublishTest,
                          ::testing::Values(Server::Folder, Server::Ftp, Server::FtpWithoutMlsd,
-                                           Server::FtpOneConnection, Server::Ftps, Server::SftpPassword,
-                                           Server::SftpKey),
+                                           Server::FtpOneConnection, Server::Ftps, Server::FtpsImplicit,
+                                           Server::SftpPassword, Server::SftpKey),
                          serverName);
 
 }  // namespace
@@ -176,7 +184,7 @@ protected:
 
 TEST_F(ServerSafetyTest, AKilledPublishLeavesTheOldPagesAndTheNextOneCompletes)
 {
-    FtpServer ftp(FtpServer::Options{false, 256 * 1024, false});
+    FtpServer ftp(FtpServer::Options{.bytesPerSecond = 256 * 1024});
     ASSERT_TRUE(ftp.running());
     const QStringList args = ftpArguments(ftp, "ftp");
     ASSERT_EQ(runUpload(site, args, ftp.password().toUtf8()).exitCode, 0);
@@ -226,7 +234,7 @@ TEST_F(ServerSafetyTest, AWrongPasswordChangesNothingAndSaysSo)
 
 TEST_F(ServerSafetyTest, FtpsShowsTheCertificateAndRefusesAChangedOne)
 {
-    FtpServer ftp(FtpServer::Options{true, 0, false});
+    FtpServer ftp(FtpServer::Options{.tls = true});
     ASSERT_TRUE(ftp.running());
     const QStringList args = ftpArguments(ftp, "ftps");
     const UploadRun asked = runUpload(site, args, ftp.password().toUtf8());

@@ -119,8 +119,17 @@ bool FtpServer::startServer()
                      m_dir.filePath("password"),
                      "--lifetime",
                      QString::number(LifetimeSeconds)};
+    args << "--connection-log" << m_dir.filePath("connections");
     if (m_options.tls)
         args << "--cert" << m_dir.filePath("both.pem");
+    if (m_options.tls && m_options.implicitTls)
+        args << "--implicit";
+    if (m_options.readOnly)
+        args << "--read-only";
+    if (!m_options.answerStor.isEmpty())
+        args << "--answer-stor" << m_options.answerStor;
+    if (m_options.dropFirst)
+        args << "--drop-first" << QString::number(m_options.dropFirst);
     if (m_port > 0)
         args << "--port" << QString::number(m_port);  // a restart keeps its port
     if (m_options.withoutMlsd)
@@ -134,6 +143,14 @@ bool FtpServer::startServer()
         return false;
     m_port = line.toInt();
     return m_port > 0;
+}
+
+QStringList FtpServer::connections() const
+{
+    QFile log(m_dir.filePath("connections"));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
 QByteArray FtpServer::certificateFingerprint() const

@@ -34,6 +34,10 @@ public:
         int bytesPerSecond = 0;         // read limit, to catch a publish halfway
         bool withoutMlsd = false;       // answers like an old server
         int connectionsPerAddress = 0;  // refuses more connections at once, as many hosts do
+        bool implicitTls = false;       // with tls: TLS from the first byte
+        bool readOnly = false;          // the user may list and read only
+        QString answerStor = {};        // the reply to every upload but the lock's, e.g. "552 Disk full."
+        int dropFirst = 0;              // closes this many connections at once, as a failing network does
     };
     FtpServer() : FtpServer(Options{}) { }
     explicit FtpServer(Options options);
@@ -42,6 +46,8 @@ public:
     int port() const { return m_port; }
     QString root() const { return m_dir.filePath("root"); }
     QString password() const { return QStringLiteral("ftp-secret"); }
+    // One line for each control connection so far: "dropped" or "served".
+    QStringList connections() const;
     // The certificate's SHA-256 fingerprint as `openssl x509 -fingerprint` prints it.
     QByteArray certificateFingerprint() const;
     // Restarts on the same port with a new certificate.

@@ -74,6 +74,8 @@ void UploadWindow::buildFields()
     m_port->setRange(0, 65535);
     m_port->setSpecialValueText(t(uploadtexts::PortUsual));
     m_port->setToolTip(t(uploadtexts::PortHint));
+    m_implicitTls = new QCheckBox(t(uploadtexts::ImplicitTls));
+    m_implicitTls->setToolTip(t(uploadtexts::PortHint));
     m_user = new QLineEdit;
     m_password = new QLineEdit;
     m_password->setEchoMode(QLineEdit::Password);
@@ -89,6 +91,7 @@ void UploadWindow::buildFields()
     form->addRow(t(uploadtexts::ProtocolLabel), m_protocol);
     form->addRow(t(uploadtexts::HostLabel), m_host);
     form->addRow(t(uploadtexts::PortLabel), m_port);
+    form->addRow(QString(), m_implicitTls);
     form->addRow(t(uploadtexts::UserLabel), m_user);
     form->addRow(t(uploadtexts::PasswordLabel), m_password);
     form->addRow(QString(), m_remember);
@@ -147,6 +150,7 @@ void UploadWindow::showConnection(const Connection &c, bool remember)
         int(std::find(std::begin(Protocols), std::end(Protocols), c.protocol) - std::begin(Protocols)));
     m_host->setText(c.host);
     m_port->setValue(c.port);
+    m_implicitTls->setChecked(c.tlsImplicit);
     m_user->setText(c.user);
     m_keyFile->setText(c.keyFile);
     m_remote->setText(c.remote);
@@ -161,6 +165,7 @@ Connection UploadWindow::connectionFromFields() const
     c.protocol = Protocols[qBound(0, m_protocol->currentIndex(), 3)];
     c.host = m_host->text().trimmed();
     c.port = m_port->value();
+    c.tlsImplicit = c.protocol == Protocol::Ftps && m_implicitTls->isChecked();
     c.user = m_user->text().trimmed();
     c.password = m_password->text();
     c.keyFile = c.protocol == Protocol::Sftp ? m_keyFile->text().trimmed() : QString();
@@ -178,6 +183,7 @@ void UploadWindow::protocolChanged()
     for (QWidget *w : {static_cast<QWidget *>(m_host), static_cast<QWidget *>(m_port), static_cast<QWidget *>(m_user),
                        static_cast<QWidget *>(m_password), static_cast<QWidget *>(m_remember)})
         w->setEnabled(server);
+    m_implicitTls->setEnabled(p == Protocol::Ftps);
     m_keyFile->setEnabled(p == Protocol::Sftp);
     m_chooseKey->setEnabled(p == Protocol::Sftp);
     m_chooseFolder->setEnabled(!server);

@@ -36,6 +36,7 @@ public:
     QComboBox *protocol() const { return m_protocol; }
     QLineEdit *host() const { return m_host; }
     QSpinBox *port() const { return m_port; }
+    QCheckBox *implicitTls() const { return m_implicitTls; }
     QLineEdit *user() const { return m_user; }
     QLineEdit *password() const { return m_password; }
     QCheckBox *remember() const { return m_remember; }
@@ -73,6 +74,7 @@ private:
     QComboBox *m_protocol;
     QLineEdit *m_host;
     QSpinBox *m_port;
+    QCheckBox *m_implicitTls;
     QLineEdit *m_user;
     QLineEdit *m_password;
     QCheckBox *m_remember;
