@@ -23,6 +23,8 @@ bool ServerProcess::start(const QString &program, const QStringList &arguments, 
 {
     m_process.setChildProcessModifier([] { ::setsid(); });
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    // Nobody reads the servers' logs: a full pipe would stop a server in its next write.
+    m_process.setStandardErrorFile(QProcess::nullDevice());
     m_process.start(program, arguments);
     if (!m_process.waitForStarted(10000))
         return false;
