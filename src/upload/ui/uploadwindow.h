@@ -46,6 +46,8 @@ public:
     QProgressBar *progressBar() const { return m_progress; }
     QPlainTextEdit *log() const { return m_log; }
     QPushButton *openSiteButton() const { return m_openSite; }
+    QPushButton *publishButton() const { return m_publish; }
+    QPushButton *cancelButton() const { return m_cancel; }
 
 signals:
     // After a publish (and the check of the live site, when its address is set).
