@@ -4,6 +4,7 @@
 #include "app/textfile.h"
 
 #include <QSettings>
+#include <QUrl>
 
 namespace {
 QString pinKey(const Connection &c)
@@ -75,6 +76,32 @@ bool UploadFiles::save(const Connection &c, bool rememberPassword) const
 QString UploadFiles::pin(const Connection &c) const
 {
     return QSettings(settings(), QSettings::IniFormat).value(pinKey(c)).toString();
+}
+
+bool UploadFiles::forgetServerKeys(const Connection &c) const
+{
+    bool forgot = false;
+    QSettings s(settings(), QSettings::IniFormat);
+    if (s.contains(pinKey(c))) {
+        s.remove(pinKey(c));
+        s.sync();
+        forgot = true;
+    }
+    // known_hosts lines as libssh writes them: "host type key", "[host]:port type key" off port 22.
+    const QByteArray host = QUrl::toAce(c.host).toLower();
+    const QByteArray name = c.effectivePort() == 22 ? host : '[' + host + "]:" + QByteArray::number(c.effectivePort());
+    const QByteArray text = textfile::readBytes(knownHosts()).value_or(QByteArray());
+    QByteArray kept;
+    bool forgotHostKey = false;
+    for (const QByteArray &line : text.split('\n')) {
+        if (line.left(line.indexOf(' ')).toLower().split(',').contains(name))
+            forgotHostKey = true;
+        else if (!line.isEmpty())
+            kept += line + '\n';
+    }
+    if (forgotHostKey)
+        textfile::writeAtomic(knownHosts(), kept);
+    return forgot || forgotHostKey;
 }
 
 bool UploadFiles::savePin(const Connection &c, const QString &pin) const

@@ -25,6 +25,10 @@ public:
     // The FTPS key the user trusted for host:port, "" when none.
     QString pin(const Connection &connection) const;
     bool savePin(const Connection &connection, const QString &pin) const;
+    // Forgets the FTPS key and the SFTP host keys trusted for host:port, so that the
+    // next connection shows the server's fingerprint and asks again. False when
+    // none was kept.
+    bool forgetServerKeys(const Connection &connection) const;
 
 private:
     QString m_site;

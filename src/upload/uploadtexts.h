@@ -80,6 +80,12 @@ inline constexpr char16_t TrustHostKey[] = u"Первое соединение �
 inline constexpr char16_t AllowOverwrite[] =
     u"На сервере уже есть файлы, которые эта программа не передавала. Будут заменены:\r\n%1\r\n\r\n"
     u"Заменить их?";
+inline constexpr char16_t ForgetKeys[] = u"Забыть ключ сервера";
+inline constexpr char16_t ForgetKeysQuestion[] =
+    u"Забыть ключ и сертификат сервера %1, которым вы доверяли? При следующей передаче программа снова "
+    u"покажет отпечаток и спросит, доверять ли ему. Делайте это, только если хостинг сообщил о новом ключе.";
+inline constexpr char16_t KeysForgotten[] = u"Ключ сервера %1 забыт.";
+inline constexpr char16_t NoKeysKept[] = u"Для сервера %1 ключ не сохранен.";
 inline constexpr char16_t NoSecretStore[] = u"Пароль не сохранен: хранилище паролей системы недоступно (%1).";
 
 // The check of the live site.

@@ -3,6 +3,7 @@
 #include "uploadkit.h"
 
 #include "app/textfile.h"
+#include "upload/uploadsettings.h"
 #include "upload/uploadtexts.h"
 
 #include <QDir>
@@ -161,6 +162,16 @@ INSTANTIATE_TEST_SUITE_P(Servers, PublishTest,
 
 namespace {
 
+// Forgets what the site trusted for the server, as the window's button does.
+bool forgetKeys(const TestSite &site, Protocol protocol, int port)
+{
+    Connection c;
+    c.protocol = protocol;
+    c.host = QStringLiteral("127.0.0.1");
+    c.port = port;
+    return UploadFiles(site.root()).forgetServerKeys(c);
+}
+
 class ServerSafetyTest : public ::testing::Test
 {
 protected:
@@ -251,6 +262,14 @@ TEST_F(ServerSafetyTest, FtpsShowsTheCertificateAndRefusesAChangedOne)
     EXPECT_EQ(changed.exitCode, 1);
     EXPECT_TRUE(changed.err.contains(t(uploadtexts::CertificateChanged))) << changed.err.toStdString();
     EXPECT_NE(filesIn(ftp.root() + "/www").value("2.html"), site.readBytes("WF/2.html"));
+
+    // Once the user forgets the old key, the new certificate is shown and may be trusted.
+    ASSERT_TRUE(forgetKeys(site, Protocol::Ftps, ftp.port()));
+    const UploadRun trusted = runUpload(site, args + QStringList{"--yes"}, ftp.password().toUtf8());
+    EXPECT_EQ(trusted.exitCode, 0) << trusted.err.toStdString();
+    EXPECT_TRUE(trusted.err.contains(QString::fromLatin1(ftp.certificateFingerprint())));
+    EXPECT_TRUE(forgetKeys(site, Protocol::Ftps, ftp.port())) << "the new certificate was kept";
+    EXPECT_FALSE(forgetKeys(site, Protocol::Ftps, ftp.port())) << "nothing is left to forget";
 }
 
 TEST_F(ServerSafetyTest, SftpRefusesAChangedHostKey)
@@ -270,6 +289,12 @@ TEST_F(ServerSafetyTest, SftpRefusesAChangedHostKey)
     EXPECT_EQ(changed.exitCode, 1);
     EXPECT_TRUE(changed.err.contains(t(uploadtexts::HostKeyChanged))) << changed.err.toStdString();
     EXPECT_NE(filesIn(ssh.root() + "/www").value("2.html"), site.readBytes("WF/2.html"));
+
+    // Once the user forgets the old key, the new one is shown and may be trusted.
+    ASSERT_TRUE(forgetKeys(site, Protocol::Sftp, ssh.port()));
+    const UploadRun trusted = runUpload(site, sftpArguments(ssh) << "--yes", ssh.password());
+    EXPECT_EQ(trusted.exitCode, 0) << trusted.err.toStdString();
+    EXPECT_TRUE(trusted.err.contains(u"First connection")) << "asked again";
 }
 
 TEST_F(ServerSafetyTest, SftpWorksWithAServerThatOffersOnlyAnRsaHostKey)

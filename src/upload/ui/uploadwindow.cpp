@@ -84,13 +84,20 @@ void UploadWindow::buildFields()
     m_chooseKey = new QPushButton(t(uploadtexts::Choose));
     m_remote = new QLineEdit;
     m_chooseFolder = new QPushButton(t(uploadtexts::Choose));
+    m_forgetKeys = new QPushButton(t(uploadtexts::ForgetKeys));
     m_address = new QLineEdit;
     m_address->setPlaceholderText(QStringLiteral("https://"));
 
     auto *form = new QFormLayout;
     form->addRow(t(uploadtexts::ProtocolLabel), m_protocol);
     form->addRow(t(uploadtexts::HostLabel), m_host);
-    form->addRow(t(uploadtexts::PortLabel), m_port);
+    auto *portRow = new QWidget;
+    auto *portLayout = new QHBoxLayout(portRow);
+    portLayout->setContentsMargins(0, 0, 0, 0);
+    portLayout->addWidget(m_port);
+    portLayout->addStretch(1);
+    portLayout->addWidget(m_forgetKeys);
+    form->addRow(t(uploadtexts::PortLabel), portRow);
     form->addRow(QString(), m_implicitTls);
     form->addRow(t(uploadtexts::UserLabel), m_user);
     form->addRow(t(uploadtexts::PasswordLabel), m_password);
@@ -129,6 +136,7 @@ void UploadWindow::buildFields()
     connect(m_protocol, &QComboBox::currentIndexChanged, this, &UploadWindow::protocolChanged);
     connect(m_publish, &QPushButton::clicked, this, &UploadWindow::publish);
     connect(m_cancel, &QPushButton::clicked, this, &UploadWindow::cancel);
+    connect(m_forgetKeys, &QPushButton::clicked, this, &UploadWindow::forgetKeys);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_openSite, &QPushButton::clicked, this,
             [this] { QDesktopServices::openUrl(QUrl::fromUserInput(m_address->text().trimmed())); });
@@ -184,6 +192,7 @@ void UploadWindow::protocolChanged()
                        static_cast<QWidget *>(m_password), static_cast<QWidget *>(m_remember)})
         w->setEnabled(server);
     m_implicitTls->setEnabled(p == Protocol::Ftps);
+    m_forgetKeys->setEnabled(p == Protocol::Ftps || p == Protocol::Sftp);
     m_keyFile->setEnabled(p == Protocol::Sftp);
     m_chooseKey->setEnabled(p == Protocol::Sftp);
     m_chooseFolder->setEnabled(!server);
@@ -276,6 +285,15 @@ void UploadWindow::showProgress(const PublishProgress &p)
                                 .arg(p.filesTotal)
                                 .arg((p.bytesDone + 1023) / 1024)
                                 .arg((p.bytesTotal + 1023) / 1024));
+}
+
+void UploadWindow::forgetKeys()
+{
+    const Connection connection = connectionFromFields();
+    const QString server = QStringLiteral("%1:%2").arg(connection.host).arg(connection.effectivePort());
+    if (connection.host.isEmpty() || !yes(t(uploadtexts::ForgetKeysQuestion).arg(server), true))
+        return;
+    logLine(t(m_files.forgetServerKeys(connection) ? uploadtexts::KeysForgotten : uploadtexts::NoKeysKept).arg(server));
 }
 
 void UploadWindow::logLine(const QString &line)

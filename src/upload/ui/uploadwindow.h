@@ -48,6 +48,7 @@ public:
     QPushButton *openSiteButton() const { return m_openSite; }
     QPushButton *publishButton() const { return m_publish; }
     QPushButton *cancelButton() const { return m_cancel; }
+    QPushButton *forgetKeysButton() const { return m_forgetKeys; }
 
 signals:
     // After a publish (and the check of the live site, when its address is set).
@@ -67,6 +68,8 @@ private:
     bool yes(const QString &text, bool warning);
     // Checks the published site at its address, reports in the log, offers the .htaccess fix.
     void checkLiveSite();
+    // Asks, then forgets the keys trusted for the server in the fields.
+    void forgetKeys();
 
     UploadFiles m_files;
     QString m_siteFolder;
@@ -91,6 +94,7 @@ private:
     QPushButton *m_publish;
     QPushButton *m_cancel;
     QPushButton *m_openSite;
+    QPushButton *m_forgetKeys;
 };
 
 // Opens the window on the site in the working folder and runs until it closes.

@@ -6,6 +6,7 @@
 
 #include "app/textfile.h"
 #include "upload/ui/uploadwindow.h"
+#include "upload/uploadsettings.h"
 #include "upload/uploadtexts.h"
 
 #include <QCheckBox>
@@ -14,7 +15,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -100,6 +103,39 @@ TEST_F(UploadWindowTest, FilesFoundOnTheServerAreListedAndKeptWhenTheUserSaysNo)
     EXPECT_EQ(textfile::readBytes(target.filePath("index.html")), QByteArray("their page"));
     EXPECT_FALSE(QFile::exists(target.filePath("gb.php")));
     EXPECT_TRUE(window.log()->toPlainText().contains(t(uploadtexts::Declined)));
+}
+
+TEST_F(UploadWindowTest, ForgetsTheTrustedServerKeysAfterAskingAndOnlyThoseOfThatServer)
+{
+    const UploadFiles files(site.root());
+    const QByteArray other = "other.example ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIOther\n";
+    site.writeBytes("TLS/Velorin_FTP.known_hosts",
+                    "[127.0.0.1]:2222 ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIThis\n" + other);
+    Connection ftps;
+    ftps.protocol = Protocol::Ftps;
+    ftps.host = "127.0.0.1";
+    ftps.port = 2222;
+    ASSERT_TRUE(files.savePin(ftps, "sha256//pinned="));
+
+    window.protocol()->setCurrentIndex(0);  // SFTP
+    window.host()->setText("127.0.0.1");
+    window.port()->setValue(2222);
+    ASSERT_TRUE(window.forgetKeysButton()->isEnabled());
+    asker.answers = {QMessageBox::No};
+    window.forgetKeysButton()->click();
+    ASSERT_EQ(asker.asked.size(), 1);
+    EXPECT_EQ(asker.asked[0].text, t(uploadtexts::ForgetKeysQuestion).arg("127.0.0.1:2222"));
+    EXPECT_EQ(files.pin(ftps), "sha256//pinned=");
+    EXPECT_TRUE(site.readBytes("TLS/Velorin_FTP.known_hosts").startsWith("[127.0.0.1]:2222"));
+
+    asker.answers = {QMessageBox::Yes};
+    window.forgetKeysButton()->click();
+    EXPECT_EQ(files.pin(ftps), "");
+    EXPECT_EQ(site.readBytes("TLS/Velorin_FTP.known_hosts"), other);
+    EXPECT_TRUE(window.log()->toPlainText().contains(t(uploadtexts::KeysForgotten).arg("127.0.0.1:2222")));
+
+    chooseFolderTarget();
+    EXPECT_FALSE(window.forgetKeysButton()->isEnabled()) << "a folder has no key";
 }
 
 }  // namespace
