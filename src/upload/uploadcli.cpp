@@ -92,8 +92,12 @@ public:
         const char *word = action == FileAction::Uploaded  ? "uploaded"
                            : action == FileAction::Skipped ? "skipped"
                                                            : "removed";
-        m_out << word << ' ' << name << Qt::endl;
+        // Skipped files come all at once before anything travels: one write for them all.
+        m_out << word << ' ' << name << '\n';
+        if (action != FileAction::Skipped)
+            m_out.flush();
     }
+    void flush() { m_out.flush(); }
     void note(const QString &line) override { m_err << line << Qt::endl; }
     void progress(const PublishProgress &) override { }
     bool cancelRequested() override { return false; }
@@ -167,6 +171,7 @@ int runCommandLine(const QStringList &arguments)
     publish.hashCache = files.hashCache();
     publish.dryRun = options.dryRun;
     const PublishResult result = Publisher(*target, observer, publish).run();
+    observer.flush();
     if (!result.status.ok())
         err << describeFailure(result.status) << Qt::endl;
     QTextStream(stdout) << "uploaded " << result.uploaded << ", skipped " << result.skipped << ", removed "
