@@ -231,7 +231,7 @@ bool FtpTarget::refusedExtraConnection(Handle &handle, const TransferStatus &sta
     return connects > 0 && connectionTrouble && m_parallel > 1 && m_connected;
 }
 
-TransferStatus FtpTarget::runJobs(qsizetype count, const std::function<void(Handle &, qsizetype)> &start,
+TransferStatus FtpTarget::runJobs(qsizetype count, const std::function<TransferStatus(Handle &, qsizetype)> &start,
                                   const std::function<void(qsizetype, const TransferStatus &)> &finished)
 {
     if (!m_multi)
@@ -241,20 +241,25 @@ TransferStatus FtpTarget::runJobs(qsizetype count, const std::function<void(Hand
     qsizetype next = 0;
     QList<qsizetype> again;  // jobs whose extra connection the server refused
     int active = 0;
+    TransferStatus failure;
     auto hasJob = [&] { return !again.isEmpty() || next < count; };
     auto launch = [&](int h) {
         Handle &handle = *m_handles[size_t(h)];
         const qsizetype job = again.isEmpty() ? next++ : again.takeFirst();
         handle.error[0] = 0;
-        start(handle, job);
+        if (const TransferStatus ready = start(handle, job); !ready.ok()) {
+            handle.endJob();
+            if (failure.ok())
+                failure = ready;
+            return;
+        }
         jobOf[size_t(h)] = job;
         busy[size_t(h)] = true;
         curl_multi_add_handle(m_multi, handle.curl);
         ++active;
     };
-    for (int h = 0; h < m_parallel && hasJob(); ++h)
+    for (int h = 0; h < m_parallel && hasJob() && failure.ok(); ++h)
         launch(h);
-    TransferStatus failure;
     while (active > 0) {
         int running = 0;
         curl_multi_perform(m_multi, &running);
@@ -306,7 +311,10 @@ TransferStatus FtpTarget::runJobs(qsizetype count, const std::function<void(Hand
 
 TransferStatus FtpTarget::perform(const std::function<void(Handle &)> &setUp)
 {
-    return runJobs(1, [&](Handle &handle, qsizetype) { setUp(handle); });
+    return runJobs(1, [&](Handle &handle, qsizetype) {
+        setUp(handle);
+        return TransferStatus{};
+    });
 }
 
 TransferStatus FtpTarget::open()
@@ -429,20 +437,16 @@ TransferStatus FtpTarget::putAll(const QList<PutItem> &items, const BatchProgres
     const TransferStatus status = runJobs(
         items.size(),
         [&](Handle &handle, qsizetype i) {
-            auto *file = new QFile(items[i].localPath);
-            const bool readable = file->open(QIODevice::ReadOnly);
-            setUpload(handle, items[i].name, file);
-            // A file that cannot be opened fails in the read callback, as one that vanishes while read.
-            handle.localReadFailed = !readable;
-            if (!readable)
-                curl_easy_setopt(
-                    handle.curl, CURLOPT_READFUNCTION,
-                    +[](char *, size_t, size_t, void *) -> size_t { return CURL_READFUNC_ABORT; });
+            auto file = std::make_unique<QFile>(items[i].localPath);
+            if (!file->open(QIODevice::ReadOnly))
+                return TransferStatus::fail(Failure::LocalFileVanished, items[i].localPath);
+            setUpload(handle, items[i].name, file.release());
             stopped = stopped || !progress(i, 0, false);
             handle.progress = [&progress, &stopped, i](qint64 sent) { return !stopped && progress(i, sent, false); };
             curl_easy_setopt(handle.curl, CURLOPT_NOPROGRESS, 0L);
             curl_easy_setopt(handle.curl, CURLOPT_XFERINFOFUNCTION, uploadProgress);
             curl_easy_setopt(handle.curl, CURLOPT_XFERINFODATA, &handle);
+            return TransferStatus{};
         },
         [&](qsizetype i, const TransferStatus &status) {
             if (status.ok())
@@ -485,7 +489,10 @@ TransferStatus FtpTarget::renameAll(const QList<QPair<QString, QString>> &pairs)
     for (qsizetype i = 0; i < pairs.size(); ++i)
         shares[i % shares.size()] << QStringLiteral("RNFR ") + path(pairs[i].first)
                                   << QStringLiteral("RNTO ") + path(pairs[i].second);
-    return runJobs(shares.size(), [&](Handle &handle, qsizetype i) { setCommands(handle, shares[i]); });
+    return runJobs(shares.size(), [&](Handle &handle, qsizetype i) {
+        setCommands(handle, shares[i]);
+        return TransferStatus{};
+    });
 }
 
 TransferStatus FtpTarget::remove(const QString &name)

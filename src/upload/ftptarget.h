@@ -43,9 +43,10 @@ private:
     QByteArray url(const QString &name = {}) const;
     QString path(const QString &name) const;
     void prepare(Handle &handle, const QByteArray &url, bool probe = false);
-    // Runs `count` jobs over the handles, `start` setting a handle up for job i;
-    // `finished` hears of each job's end. Stops at the first failure.
-    TransferStatus runJobs(qsizetype count, const std::function<void(Handle &, qsizetype)> &start,
+    // Runs `count` jobs over the handles, `start` setting a handle up for job i (or
+    // failing it before it starts); `finished` hears of each job's end. Stops at the
+    // first failure.
+    TransferStatus runJobs(qsizetype count, const std::function<TransferStatus(Handle &, qsizetype)> &start,
                            const std::function<void(qsizetype, const TransferStatus &)> &finished = {});
     TransferStatus perform(const std::function<void(Handle &)> &setUp);
     TransferStatus statusOf(Handle &handle, int code) const;
