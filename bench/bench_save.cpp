@@ -7,6 +7,7 @@
 //
 //   bench_save [pages[,pages...]] [repetitions] [--no-build]
 //                 (defaults: 1000,3000 pages, 3 repetitions; --no-build skips the site build)
+//   BENCH_KEEP_SITE=1 keeps the generated sites for profiling a child run.
 //
 // Each site is generated first (each page with 10 elements: text windows, text
 // lines, a picture and a banner) with the same save road, splicing once at the
@@ -57,10 +58,13 @@ bool generateSite(const SitePaths &paths, int pages)
     const QString picture = paths.pic() + "/photo.png";
     photo.save(picture, "PNG");
 
-    std::unique_ptr<HeadlessPage> last;
+    // The menu is kept in memory as the site build keeps it: the first page
+    // starts it, every later page opens from it, and it is written once.
+    QuietMenuHost host;
+    MenuModel siteMenu(paths, host);
     for (int n = 1; n <= pages; ++n) {
-        auto page = std::make_unique<HeadlessPage>(paths, n);
-        PageDocument &doc = page->doc;
+        HeadlessPage page(paths, n, n == 1 ? nullptr : &siteMenu);
+        PageDocument &doc = page.doc;
         doc.menu.pageNameChanged(QString("Страница %1").arg(n));
         doc.PageTitle = QString("Страница номер %1").arg(n);
         doc.PageKeyW[0] = "товары";
@@ -76,15 +80,15 @@ bool generateSite(const SitePaths &paths, int pages)
         add<Picture>(doc, ElementKind::JPics, 1, 9600, 300).choosePicture(picture);
         add<Banner>(doc, ElementKind::Banners, 1, 9600, 3300).choosePicture(picture);
         KeepDrafts questions;
-        if (saveSite(doc, questions, Splicing::ByCaller).outcome != SiteSave::Outcome::Published) {
+        if (saveSite(doc, questions, MenuWriting::ByCaller).outcome != SiteSave::Outcome::Published) {
             std::fprintf(stderr, "page %d could not be saved\n", n);
             return false;
         }
-        last = std::move(page);
+        siteMenu.takeItems(doc.menu);
         if (n % 100 == 0)
             std::fprintf(stderr, "  %d pages\n", n);
     }
-    return InsertMenu(last->doc.menu, paths).isEmpty();
+    return siteMenu.SaveMenu().isEmpty() && InsertMenu(siteMenu, paths).isEmpty();
 }
 
 // The child's side: open a page as the editor does, then time its save; with
@@ -187,6 +191,7 @@ struct SizeFigures
 bool measure(int pages, int repetitions, bool siteBuild, SizeFigures &figures)
 {
     QTemporaryDir dir;
+    dir.setAutoRemove(qEnvironmentVariableIsEmpty("BENCH_KEEP_SITE"));  // kept for profiling a run
     const SitePaths paths(dir.path() + "/site");
     std::fprintf(stderr, "generating %d pages of 10 elements in %s\n", pages, qPrintable(paths.programFolder()));
     QElapsedTimer generation;

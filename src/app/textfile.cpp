@@ -5,9 +5,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
-#include <QTemporaryFile>
 
 #include <array>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -259,19 +259,41 @@ AtomicBatch::~AtomicBatch()
         QFile::remove(p.temporary);
 }
 
+namespace {
+
+// Writes all of `bytes` to the descriptor.
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t wrote = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return false;
+        done += wrote;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool AtomicBatch::add(const QString &path, const QByteArray &bytes)
 {
-    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
-    file.setAutoRemove(false);
-    const bool opened = file.open();
-    if (opened)
-        m_pending.append({file.fileName(), path});
+    // Plain system calls: a batch replaces thousands of pages at a time.
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray temporary = target + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        m_failed = path;
+        return false;
+    }
+    m_pending.append({QFile::decodeName(temporary), path});
     // The new file keeps the old one's permissions, as a single replacement does.
-    const QFileDevice::Permissions kept =
-        QFileInfo::exists(path)
-            ? QFile::permissions(path)
-            : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    if (!opened || file.write(bytes) != bytes.size() || !file.setPermissions(kept) || !file.flush()) {
+    struct stat old
+    { };
+    const mode_t mode = ::stat(target.constData(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes);
+    if (::close(fd) != 0 || !written) {
         m_failed = path;
         return false;
     }

@@ -266,26 +266,26 @@ std::optional<MenuPlace> readMenuPlace(const QString &pageFileText)
     return std::nullopt;
 }
 
-PageOpen openPage(PageDocument &page, int pageNumber, const QString &path)
+PageOpen openPage(PageDocument &page, int pageNumber, const QString &path, const MenuModel *siteMenu)
 {
     PageOpen opened;
-    opened.menuDamage = page.menu.LoadMenu(pageNumber);
+    opened.menuDamage = siteMenu ? page.menu.LoadMenu(pageNumber, *siteMenu) : page.menu.LoadMenu(pageNumber);
     opened.page = LoadPage(page, path);
     return opened;
 }
 
-PageOpen openPageForEditing(PageDocument &page, int pageNumber, const QString &path)
+PageOpen openPageForEditing(PageDocument &page, int pageNumber, const QString &path, const MenuModel *siteMenu)
 {
-    const PageOpen opened = openPage(page, pageNumber, path);
+    const PageOpen opened = openPage(page, pageNumber, path, siteMenu);
     page.menu.LinkResize();
     return opened;
 }
 
-HeadlessPage::HeadlessPage(const SitePaths &paths, int number)
-    : doc(paths, host), opened(openPageForEditing(doc, number, paths.pageFile(number)))
+HeadlessPage::HeadlessPage(const SitePaths &paths, int number, const MenuModel *siteMenu)
+    : doc(paths, host), opened(openPageForEditing(doc, number, paths.pageFile(number), siteMenu))
 { }
 
-PageSave SavePage(PageDocument &page, SaveQuestions &questions)
+PageSave SavePage(PageDocument &page, SaveQuestions &questions, MenuWriting menuWriting)
 {
     MenuModel &menu = page.menu;
     // A menu file read damaged stays as it is, and so does the page file, which
@@ -310,7 +310,9 @@ PageSave SavePage(PageDocument &page, SaveQuestions &questions)
     if (!textfile::makeFolder(paths.tls()) || !textfile::writeUtf16Lines(pageFile, lines))
         return failure(QString::fromUtf16(editortexts::CannotWrite).arg(QDir::toNativeSeparators(pageFile)));
     menu.MaxMenu();
-    if (const QString error = menu.SaveMenu(); !error.isEmpty())
-        return failure(error);
+    if (menuWriting == MenuWriting::BySave) {
+        if (const QString error = menu.SaveMenu(); !error.isEmpty())
+            return failure(error);
+    }
     return result;
 }

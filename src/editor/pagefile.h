@@ -27,27 +27,30 @@ PageLoad LoadPage(PageDocument &page, const QString &path);
 // page colour and its "Menu" record); nothing when it has no readable one.
 std::optional<MenuPlace> readMenuPlace(const QString &pageFileText);
 
-// Opens a page as the editor does: the menu file for page `pageNumber`, then
-// the page file at `path` (the page's own file, or a template for a new page).
+// Opens a page as the editor does: the menu file for page `pageNumber` (or
+// `siteMenu`, a menu kept in memory: MenuModel::LoadMenu), then the page file
+// at `path` (the page's own file, or a template for a new page).
 struct PageOpen
 {
     QString menuDamage;  // empty, or the message about a damaged menu file
     PageLoad page;
 };
-PageOpen openPage(PageDocument &page, int pageNumber, const QString &path);
+PageOpen openPage(PageDocument &page, int pageNumber, const QString &path, const MenuModel *siteMenu = nullptr);
 
 // Opens a page for editing: openPage, then the current page's link laid out,
 // as the editor window, the site builder and every windowless user do it.
-PageOpen openPageForEditing(PageDocument &page, int pageNumber, const QString &path);
+PageOpen openPageForEditing(PageDocument &page, int pageNumber, const QString &path,
+                            const MenuModel *siteMenu = nullptr);
 
-// A page of the site opened for editing without windows, with its quiet menu host.
+// A page of the site opened for editing without windows, with its quiet menu
+// host; its menu from the menu file, or from `siteMenu` kept in memory.
 struct HeadlessPage
 {
     QuietMenuHost host;
     PageDocument doc;
     PageOpen opened;
 
-    HeadlessPage(const SitePaths &paths, int number);
+    HeadlessPage(const SitePaths &paths, int number, const MenuModel *siteMenu = nullptr);
 };
 
 // What the save asks the user. The editor window answers with message boxes;
@@ -78,9 +81,14 @@ struct PageSave
     bool written() const { return outcome == Outcome::Saved || outcome == Outcome::Draft; }
 };
 
+// Who writes the menu file after a page file: the save itself, or the caller,
+// which saves many pages from one menu in memory (MenuModel::takeItems after
+// each) and writes the menu file once after the last: the site build.
+enum class MenuWriting { BySave, ByCaller };
+
 // SavePage: the checks (page name, menu button, a name no other page has),
 // then the page file of the document's page with each element's picture copy
-// in the web folder, then MaxMenu and SaveMenu. The page file is written whole
-// and replaces the old one only when every record was written, so an abandoned
-// or failed save keeps the old page file.
-PageSave SavePage(PageDocument &page, SaveQuestions &questions);
+// in the web folder, then MaxMenu and SaveMenu (unless the caller writes the
+// menu). The page file is written whole and replaces the old one only when
+// every record was written, so an abandoned or failed save keeps the old page file.
+PageSave SavePage(PageDocument &page, SaveQuestions &questions, MenuWriting menuWriting = MenuWriting::BySave);

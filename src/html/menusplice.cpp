@@ -29,8 +29,9 @@ std::optional<int> pageNumberOf(const QString &fileName)
 }
 
 // The HTML text up to and including the menu marker line, each line ended by
-// CR LF; nothing when no line is the marker.
-std::optional<QByteArray> upToMarker(const QByteArray &html)
+// CR LF; nothing when no line is the marker. Of a part of a file (not `whole`),
+// a last line without its line end is not taken for the marker.
+std::optional<QByteArray> upToMarker(QByteArrayView html, bool whole)
 {
     const QByteArrayView marker(menutexts::MenuMarker);
     QByteArray kept;
@@ -38,6 +39,8 @@ std::optional<QByteArray> upToMarker(const QByteArray &html)
     qsizetype start = 0;
     while (start < html.size()) {
         qsizetype end = html.indexOf('\n', start);
+        if (end < 0 && !whole)
+            return std::nullopt;
         const qsizetype next = end < 0 ? html.size() : end + 1;
         if (end < 0)
             end = html.size();
@@ -53,33 +56,84 @@ std::optional<QByteArray> upToMarker(const QByteArray &html)
     return std::nullopt;
 }
 
+// A page's HTML up to its menu marker line (as upToMarker gives it) and the
+// size of the whole file. Only that head is read: what follows the marker is
+// the old menu, which is replaced anyway.
+struct PageHead
+{
+    QByteArray kept;
+    qint64 fileSize = 0;
+};
+
+std::optional<PageHead> readHead(const QString &htmlPath)
+{
+    QFile file(htmlPath);
+    if (!textfile::openRegular(file))
+        return std::nullopt;
+    const qint64 fileSize = file.size();
+    QByteArray read;
+    while (true) {
+        const QByteArray chunk = file.read(64 * 1024);
+        read += chunk;
+        const bool whole = chunk.isEmpty() || read.size() >= fileSize;
+        if (auto kept = upToMarker(read, whole))
+            return PageHead{std::move(*kept), fileSize};
+        if (whole)
+            return std::nullopt;
+    }
+}
+
 QString cannotWrite(const QString &path)
 {
     return QString::fromUtf16(menutexts::CannotWrite).arg(QDir::toNativeSeparators(path));
 }
 
+// The menu markup of the pages, made once for each place: pages whose frames
+// stand at the same place with the same colours (most do) share it.
+class PlacedMarkup
+{
+public:
+    explicit PlacedMarkup(const MenuMarkup &markup) : m_markup(markup) { }
+
+    const QByteArray &at(const MenuPlace &place)
+    {
+        if (m_place != place) {
+            m_place = place;
+            m_bytes = m_markup.forPage(place);
+        }
+        return m_bytes;
+    }
+
+private:
+    const MenuMarkup &m_markup;
+    std::optional<MenuPlace> m_place;
+    QByteArray m_bytes;
+};
+
 // The page's HTML with the markup spliced in; nothing when the page cannot
 // take a menu or already carries this one.
-std::optional<QByteArray> splicedPage(const MenuMarkup &markup, const SitePaths &paths, int page)
+std::optional<QByteArray> splicedPage(PlacedMarkup &markup, const SitePaths &paths, int page)
 {
-    const auto html = textfile::readBytes(paths.htmlFile(page));
-    if (!html)
+    auto head = readHead(paths.htmlFile(page));
+    if (!head)
         return std::nullopt;
     const auto pageText = textfile::readUtf16(paths.pageFile(page));
     const auto place = pageText ? readMenuPlace(*pageText) : std::nullopt;
     if (!place)
         return std::nullopt;
-    auto spliced = upToMarker(*html);
-    if (!spliced)
-        return std::nullopt;
-    *spliced += "\r\n" + markup.forPage(*place) + "\r\n" + menutexts::PageEnd + "\r\n";
-    if (*spliced == *html)
-        return std::nullopt;
-    return spliced;
+    QByteArray &spliced = head->kept;
+    const QByteArray &menu = markup.at(*place);
+    const QByteArrayView end(menutexts::PageEnd);
+    spliced.reserve(spliced.size() + menu.size() + end.size() + 6);
+    spliced.append("\r\n").append(menu).append("\r\n").append(end).append("\r\n");
+    if (spliced.size() == head->fileSize && textfile::readBytes(paths.htmlFile(page)) == spliced)
+        return std::nullopt;  // already carries this menu
+    return std::move(spliced);
 }
 
 QString spliceEveryPage(const MenuMarkup &markup, const SitePaths &paths)
 {
+    PlacedMarkup placed(markup);
     // Until every page carries the new markup, no stamp speaks for them.
     ForgetMenuSplice(paths);
     textfile::AtomicBatch batch;
@@ -87,7 +141,7 @@ QString spliceEveryPage(const MenuMarkup &markup, const SitePaths &paths)
         const auto page = isPageFileName(name) ? pageNumberOf(name) : std::nullopt;
         if (!page)
             continue;
-        if (const auto spliced = splicedPage(markup, paths, *page);
+        if (const auto spliced = splicedPage(placed, paths, *page);
             spliced && !batch.add(paths.htmlFile(*page), *spliced))
             return cannotWrite(batch.failedPath());
     }
@@ -110,7 +164,8 @@ QString InsertMenuAfterSave(const MenuModel &menu, const SitePaths &paths, int p
     const auto stamp = textfile::readBytes(paths.menuSpliceStamp());
     if (!stamp || *stamp != markup.fingerprint())
         return spliceEveryPage(markup, paths);
-    const auto spliced = splicedPage(markup, paths, page);
+    PlacedMarkup placed(markup);
+    const auto spliced = splicedPage(placed, paths, page);
     if (spliced && !textfile::writeAtomic(paths.htmlFile(page), *spliced)) {
         ForgetMenuSplice(paths);
         return cannotWrite(paths.htmlFile(page));

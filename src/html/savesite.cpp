@@ -29,14 +29,14 @@ SiteSave failed(const QString &message)
 
 }  // namespace
 
-SiteSave saveSite(PageDocument &page, SaveQuestions &questions, Splicing splicing)
+SiteSave saveSite(PageDocument &page, SaveQuestions &questions, MenuWriting menuWriting)
 {
     if (page.PageTitle.isEmpty())
         return describeFirst(htmltexts::NoTitle);
     if (page.PageKeyW[0].isEmpty())
         return describeFirst(htmltexts::NoKeyword);
 
-    const PageSave saved = SavePage(page, questions);
+    const PageSave saved = SavePage(page, questions, menuWriting);
     switch (saved.outcome) {
     case PageSave::Outcome::Saved: break;
     case PageSave::Outcome::Draft: return {SiteSave::Outcome::Draft, saved.message};
@@ -46,7 +46,7 @@ SiteSave saveSite(PageDocument &page, SaveQuestions &questions, Splicing splicin
     }
 
     const QString error = SaveHTML(page);
-    if (!error.isEmpty() || splicing == Splicing::ByCaller) {
+    if (!error.isEmpty() || menuWriting == MenuWriting::ByCaller) {
         ForgetMenuSplice(page.paths());  // the page may stand without its menu
         return error.isEmpty() ? SiteSave{} : failed(error);
     }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "editor/pagefile.h"
 
-class PageDocument;
-class SaveQuestions;
+#include <QString>
 
 // The whole road of saving the page open in the editor, as the Save command
 // and the headless site builder run it: the page description check, the page
@@ -30,8 +29,6 @@ struct SiteSave
     bool saved() const { return outcome == Outcome::Published || outcome == Outcome::Draft; }
 };
 
-// Whether the save splices the menu into every page itself, or leaves it to
-// the caller, which saves several pages and splices once at the end.
-enum class Splicing { EveryPage, ByCaller };
-
-SiteSave saveSite(PageDocument &page, SaveQuestions &questions, Splicing splicing = Splicing::EveryPage);
+// With MenuWriting::ByCaller the save writes neither the menu file nor the menu
+// into any page: the caller saves several pages and does both once at the end.
+SiteSave saveSite(PageDocument &page, SaveQuestions &questions, MenuWriting menuWriting = MenuWriting::BySave);

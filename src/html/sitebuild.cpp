@@ -12,8 +12,6 @@
 #include <QDir>
 #include <QSet>
 
-#include <memory>
-
 namespace {
 
 // Keeps every page that lacks a picture as a draft, noting what it lacks.
@@ -70,28 +68,40 @@ SiteBuild buildSite(const SitePaths &paths, const std::function<void(const PageB
         return build;
     }
 
-    // The menu of the last published page is the one its splice left in every page.
-    std::unique_ptr<HeadlessPage> lastPublished;
+    // The menu is read once and kept in memory: every page opens from it, and
+    // it takes over each saved page's items. It is written, and spliced into
+    // every page, once after the last page, so the work per page does not grow
+    // with the site.
+    QuietMenuHost host;
+    MenuModel siteMenu(paths, host);
+    if (listing.pages.isEmpty())
+        return build;
+    if (const QString damage = siteMenu.LoadMenu(listing.pages.first().number); !damage.isEmpty()) {
+        build.failure = damage;
+        return build;
+    }
+    bool menuChanged = false;
+    bool published = false;
     for (const PageListing::Page &listed : listing.pages) {
         PageBuild page;
         page.number = listed.number;
         page.name = listed.name;
-        auto opened = std::make_unique<HeadlessPage>(paths, listed.number);
-        if (!opened->opened.menuDamage.isEmpty()) {
-            build.failure = opened->opened.menuDamage;
+        HeadlessPage opened(paths, listed.number, &siteMenu);
+        if (!opened.opened.menuDamage.isEmpty()) {
+            build.failure = opened.opened.menuDamage;
             break;
         }
         if (!textfile::exists(paths.pageFile(listed.number))) {
             page.status = PageBuild::Status::NoPageFile;
             page.message = QDir::toNativeSeparators(paths.pageFile(listed.number));
-        } else if (opened->opened.page.damaged) {
+        } else if (opened.opened.page.damaged) {
             // Saving it would write back only what could be read.
             page.status = PageBuild::Status::Damaged;
             page.message = QDir::toNativeSeparators(paths.pageFile(listed.number)) + u':'
-                           + QString::number(opened->opened.page.line);
+                           + QString::number(opened.opened.page.line);
         } else {
             KeepDrafts questions;
-            const SiteSave saved = saveSite(opened->doc, questions, Splicing::ByCaller);
+            const SiteSave saved = saveSite(opened.doc, questions, MenuWriting::ByCaller);
             if (saved.outcome == SiteSave::Outcome::Failed) {
                 build.failure = saved.message;
                 break;
@@ -101,17 +111,22 @@ SiteBuild buildSite(const SitePaths &paths, const std::function<void(const PageB
             page.draftReasons = questions.reasons;
             if (saved.outcome == SiteSave::Outcome::Draft && !saved.message.isEmpty())
                 page.draftReasons << saved.message.split(QStringLiteral("\r\n"));
-            if (saved.outcome == SiteSave::Outcome::Published)
-                lastPublished = std::move(opened);
+            if (saved.saved()) {
+                siteMenu.takeItems(opened.doc.menu);
+                menuChanged = true;
+            }
+            published = published || saved.outcome == SiteSave::Outcome::Published;
         }
         build.pages.append(page);
         if (pageDone)
             pageDone(page);
     }
-    if (lastPublished) {
-        const QString error = InsertMenu(lastPublished->doc.menu, paths);
-        if (!error.isEmpty() && build.failure.isEmpty())
-            build.failure = error;
-    }
+    QString error;
+    if (menuChanged)
+        error = siteMenu.SaveMenu();
+    if (error.isEmpty() && published)
+        error = InsertMenu(siteMenu, paths);
+    if (!error.isEmpty() && build.failure.isEmpty())
+        build.failure = error;
     return build;
 }

@@ -174,7 +174,7 @@ private:
     QString m_web;
 };
 
-QString MenuModel::LoadMenu(int currentPage)
+void MenuModel::startLoading(int currentPage)
 {
     CurPage = currentPage;
     Frame1 = MenuFrame();
@@ -187,33 +187,73 @@ QString MenuModel::LoadMenu(int currentPage)
     NewButtonTop = 0;
     pageNameBox.clear();
     buttonSwitch = {true, QString::fromUtf16(menutexts::UseButtons), false};
-
-    const QString menuPath = m_paths.menuFile();
-    QString damage;
     m_readDamaged = false;
-    if (const auto text = textfile::readUtf16(menuPath)) {
-        textfile::LineReader in(textfile::splitLines(*text));
-        MenuFileReader reader(*this, in, m_paths.wf());
-        m_readDamaged = !reader.read() || !menuFileWhole(*text);
-        if (m_readDamaged) {
-            damage = QString::fromUtf16(menutexts::DamagedMenuFile)
-                         .arg(QDir::toNativeSeparators(menuPath))
-                         .arg(reader.failedLine());
-        } else if (!LbLinks.contains(CurPage) && !BtnLinks.contains(CurPage)
-                   && textfile::exists(m_paths.pageFile(CurPage))) {
-            // The page is new to the menu, yet it has a page file: the menu
-            // file lost its record, and saving would write over that page.
-            m_readDamaged = true;
-            const QString pageFile = QDir::toNativeSeparators(m_paths.pageFile(CurPage));
-            damage = QString::fromUtf16(menutexts::UnlistedPageFile).arg(QDir::toNativeSeparators(menuPath), pageFile);
-        }
-        if (LbLinks.contains(CurPage))
-            openExistingItem();
-        else
-            startNewPageItem(LbLinks.isEmpty() ? 0 : LbLinks.lastKey());
-    } else {
+}
+
+QString MenuModel::LoadMenu(int currentPage)
+{
+    startLoading(currentPage);
+    const QString menuPath = m_paths.menuFile();
+    const auto text = textfile::readUtf16(menuPath);
+    if (!text) {
         startFirstPage();
+        MaxMenu();
+        return {};
     }
+    textfile::LineReader in(textfile::splitLines(*text));
+    MenuFileReader reader(*this, in, m_paths.wf());
+    m_readDamaged = !reader.read() || !menuFileWhole(*text);
+    if (!m_readDamaged)
+        return openCurrentItem({});
+    return openCurrentItem(QString::fromUtf16(menutexts::DamagedMenuFile)
+                               .arg(QDir::toNativeSeparators(menuPath))
+                               .arg(reader.failedLine()));
+}
+
+QString MenuModel::LoadMenu(int currentPage, const MenuModel &site)
+{
+    startLoading(currentPage);
+    Frame1 = site.Frame1;
+    LbLinks = site.LbLinks;
+    BtnLinks = site.BtnLinks;
+    lists = site.lists;
+    m_order = site.m_order;
+    m_readDamaged = site.m_readDamaged;
+    // As the reader does for the current page's button; its picture is the
+    // file the menu file names, which every save names Btn.<n>.
+    ButtonLoaded = BtnLinks.contains(CurPage);
+    if (ButtonLoaded)
+        ButtonPicturePath = m_paths.wfFile(buttonFileName(CurPage));
+    return openCurrentItem(saveRefusal());
+}
+
+void MenuModel::takeItems(const MenuModel &saved)
+{
+    Frame1.Width = saved.Frame1.Width;
+    Frame1.Height = saved.Frame1.Height;
+    LbLinks = saved.LbLinks;
+    BtnLinks = saved.BtnLinks;
+    lists = saved.lists;
+    m_order = saved.m_order;
+}
+
+// The menu's items are read, with `damage` the message about a damaged menu
+// file: the current page's item is opened, or started for a page new to it.
+QString MenuModel::openCurrentItem(QString damage)
+{
+    if (damage.isEmpty() && !LbLinks.contains(CurPage) && !BtnLinks.contains(CurPage)
+        && textfile::exists(m_paths.pageFile(CurPage))) {
+        // The page is new to the menu, yet it has a page file: the menu file
+        // lost its record, and saving would write over that page.
+        m_readDamaged = true;
+        damage =
+            QString::fromUtf16(menutexts::UnlistedPageFile)
+                .arg(QDir::toNativeSeparators(m_paths.menuFile()), QDir::toNativeSeparators(m_paths.pageFile(CurPage)));
+    }
+    if (LbLinks.contains(CurPage))
+        openExistingItem();
+    else
+        startNewPageItem(LbLinks.isEmpty() ? 0 : LbLinks.lastKey());
     MaxMenu();
     return damage;
 }

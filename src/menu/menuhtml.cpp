@@ -105,6 +105,8 @@ MenuMarkup::MenuMarkup(const MenuModel &menu) : m_width(px(menu.Frame1.Width)), 
         }
     }
     m_items += links;  // buttons first, then links
+    for (const Item &item : std::as_const(m_items))
+        m_itemBytes += item.head.size() + item.tail.size() + 32;  // with room for both numbers
 }
 
 // Lengths are written as "40px": a blank before the unit is not CSS, and a
@@ -116,6 +118,7 @@ QByteArray MenuMarkup::forPage(const MenuPlace &place) const
                      + "  style=\" position: absolute; width:" + QByteArray::number(m_width)
                      + "px; height: " + QByteArray::number(m_height) + "px; left: " + QByteArray::number(px(place.left))
                      + "px; top:" + QByteArray::number(px(place.top) + 70) + "px \"><tr><td></td></tr></table>";
+    out.reserve(out.size() + m_itemBytes);
     for (const Item &item : m_items) {
         out += item.head;
         out += QByteArray::number(itemPx(place.top, item.top) + 70);

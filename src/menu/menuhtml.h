@@ -32,6 +32,7 @@ struct MenuPlace
     float top = 0;
     QString menuColor;  // web colour text, or "window" for the page colour
     QString pageColor;  // the page's own background colour
+    bool operator==(const MenuPlace &) const = default;
 };
 
 // The menu markup for one page, on one line, as it is written into the page:
@@ -64,6 +65,7 @@ private:
     int m_width;
     int m_height;
     QList<Item> m_items;
+    qsizetype m_itemBytes = 0;  // what the items take in a page's markup, about
 };
 
 // Text as Windows-1251 bytes for HTML: characters outside the code page become

@@ -185,6 +185,13 @@ public:
     // file keeps what was read; the result is then the message saying so,
     // otherwise empty.
     QString LoadMenu(int currentPage);
+    // LoadMenu without reading the file: the items of `site`, a menu read
+    // before and kept in memory (the site build keeps one for all its pages),
+    // then the current page's item opened as LoadMenu opens it.
+    QString LoadMenu(int currentPage, const MenuModel &site);
+    // Takes over the items and the frame size of `saved`, a page's menu after
+    // its save, so that a menu kept in memory follows every page saved from it.
+    void takeItems(const MenuModel &saved);
 
     // Writes the menu file, and each button's picture as WF/Btn.<n> (8-bit GIF).
     // Every file is replaced whole; on a failure the result names the file and
@@ -244,6 +251,8 @@ private:
     void startNewPageItem(int highestLink);
     void startFirstPage();
     void openExistingItem();
+    void startLoading(int currentPage);
+    QString openCurrentItem(QString damage);
 
     friend class MenuFileReader;
 

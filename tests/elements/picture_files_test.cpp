@@ -137,8 +137,9 @@ TEST(PictureFileInfo, BadFilesAreRefused)
         if (c.bytes)
             site.writeBytes(c.name, *c.bytes);
         const QString path = site.path(c.name);
-        if (c.headerRefused)
+        if (c.headerRefused) {
             EXPECT_FALSE(readFileInfo(path).has_value());
+        }
         EXPECT_FALSE(loadStill(path).has_value());
         EXPECT_FALSE(loadAnimation(path).has_value());
         EXPECT_EQ(int(refusalOf(path)), int(c.why));

@@ -150,7 +150,7 @@ TEST(TextLine, RunningLineKeepsItsWidthWhateverItsText)
     TextLine line;
     line.L_Run = true;
     line.L_Width = 120;
-    for (const QString text : {QString("short"), QString("a much much much longer running line of text")}) {
+    for (const QString &text : {QString("short"), QString("a much much much longer running line of text")}) {
         lineAt(line, 0, 0, text);
         EXPECT_EQ(line.L_Txt_Width, 120);
         EXPECT_EQ(line.Width, 1800);
@@ -175,8 +175,9 @@ TEST(TextLine, LineIsAsHighAsItsFontSoNothingIsCut)
         const float needed = float(QFontMetrics(line.Text0Font()).height());
         EXPECT_EQ(line.Text0().height, std::max(15.0f, needed)) << c.size;
         EXPECT_EQ(line.Height, line.Text0().height * 15) << c.size;
-        if (c.size >= 20)
+        if (c.size >= 20) {
             EXPECT_GT(line.Height, 15 * 15) << c.size;
+        }
     }
 }
 

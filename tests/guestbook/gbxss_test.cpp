@@ -234,7 +234,7 @@ TEST(GbXss, PayloadsInEveryFieldStayText)
     for (const QByteArray &line : server.records())
         EXPECT_FALSE(line.contains("<?"));
 
-    for (const QByteArray &query : {"", "a66=a5", "a66=addf", "a66=a7"})
+    for (const QByteArray &query : {QByteArray(), QByteArray("a66=a5"), QByteArray("a66=addf"), QByteArray("a66=a7")})
         expectClean(server.get(query, &cookies).body, "page " + query);
     for (int s = 0; s < n; s += 10) {
         const QByteArray start = QByteArray::number(s);

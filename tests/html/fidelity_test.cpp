@@ -235,7 +235,7 @@ TEST(Fidelity, BrowsersPlaceEveryPieceWhereTheCanvasDrawsIt)
     for (qsizetype i = 0; i < pages.size(); ++i)
         pages[i].canvas = drawn[i];
 
-    for (const QString browser : {QStringLiteral("chromium"), QStringLiteral("firefox")}) {
+    for (const QString &browser : {QStringLiteral("chromium"), QStringLiteral("firefox")}) {
         SCOPED_TRACE(browser.toStdString());
         const QJsonArray laidOut = probe(browser, pages, work.path());
         ASSERT_EQ(laidOut.size(), pages.size());

@@ -4,6 +4,7 @@
 #include "html/menusplice.h"
 #include "html/savesite.h"
 #include "htmlkit.h"
+#include "menu/menutexts.h"
 #include "site/clearsite.h"
 #include "site/delpage.h"
 
@@ -20,13 +21,13 @@ ino_t inodeOf(const TestSite &site, const QString &relative)
     return ::stat(QFile::encodeName(site.path(relative)).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
-void savePage(const TestSite &site, int number, const QString &name, Splicing splicing = Splicing::EveryPage)
+void savePage(const TestSite &site, int number, const QString &name, MenuWriting menuWriting = MenuWriting::BySave)
 {
     TestPage page(site, number);
     if (!name.isEmpty())
         page.describe(name);
     ScriptedQuestions questions;
-    ASSERT_EQ(saveSite(page.doc, questions, splicing).outcome, SiteSave::Outcome::Published) << number;
+    ASSERT_EQ(saveSite(page.doc, questions, menuWriting).outcome, SiteSave::Outcome::Published) << number;
 }
 
 QString menuLine(const TestSite &site, const QString &relative)
@@ -71,10 +72,30 @@ TEST_F(MenuSplice, PagesLeftWithAnOldMenuOrNoneGetTheMenuAtTheNextSave)
     for (const char *file : {"WF/index.html", "WF/2.html"})
         EXPECT_FALSE(menuLine(site, file).contains("<a href=\"3.html\"")) << file;
 
-    savePage(site, 2, {}, Splicing::ByCaller);  // page 2 stands without its menu
+    savePage(site, 2, {}, MenuWriting::ByCaller);  // page 2 stands without its menu
     ASSERT_EQ(menuLine(site, "WF/2.html"), QString());
     savePage(site, 1, {});
     EXPECT_TRUE(menuLine(site, "WF/2.html").contains("<a href=\"index.html\""));
+}
+
+TEST_F(MenuSplice, AHeadLongerThanOneReadIsKeptAndTheSameMenuIsNotWrittenAgain)
+{
+    // Long texts before the menu marker: the head is read in several parts.
+    QByteArray html = site.readBytes("WF/3.html");
+    const QByteArray longLine = "<P>" + QByteArray(70000, 'x') + "</P>\r\n";
+    html.insert(html.indexOf('\n') + 1, longLine + longLine);
+    site.writeBytes("WF/3.html", html);
+    savePage(site, 2, QStringLiteral("Новое имя"));
+    const QByteArray spliced = site.readBytes("WF/3.html");
+    EXPECT_TRUE(spliced.contains(longLine + longLine));
+    EXPECT_TRUE(spliced.contains(textfile::toCp1251(QStringLiteral("Новое имя"))));
+    EXPECT_EQ(spliced.count(menutexts::MenuMarker), 1);
+
+    const ino_t inode = inodeOf(site, "WF/3.html");
+    TestPage page(site, 2);
+    ASSERT_EQ(InsertMenu(page.doc.menu, site.paths()), QString());
+    EXPECT_EQ(inodeOf(site, "WF/3.html"), inode);
+    EXPECT_EQ(site.readBytes("WF/3.html"), spliced);
 }
 
 TEST_F(MenuSplice, ClearingTheSiteForgetsWhatThePagesCarried)

@@ -193,6 +193,67 @@ TEST(MenuFile, SaveThenLoadThenSaveGivesTheSameBytes)
     EXPECT_FALSE(reread.LbLinks[2].Caption.endsWith(u"\r\n"_s));
 }
 
+// The site build keeps one menu in memory for all its pages: a page opened
+// from it must find what it finds in the menu file, and a page saved from it
+// must hand its items on to the next.
+TEST(MenuFile, OpeningFromAMenuInMemoryEqualsOpeningFromTheFile)
+{
+    TestSite site;
+    ScriptedHost host;
+    writeButtonPicture(site, u"b.gif"_s);
+    MenuModel menu(site.paths(), host);
+    savePage(menu, 1, u"Главная страница сайта"_s);
+    menu.LoadMenu(2);
+    menu.currentLink()->setFont({u"Arial"_s, false, true, 9.75f});
+    menu.pageNameChanged(u"Наши товары и услуги"_s);
+    menu.Frame1.Font = {u"Tahoma"_s, true, false, 9.75f};
+    ASSERT_EQ(menu.SaveMenu(), QString());
+    menu.LoadMenu(3);
+    menu.pageNameChanged(u"Контакты"_s);
+    menu.ButtonsMode = true;
+    menu.GrafButON();
+    ASSERT_EQ(menu.BtAdd(u"b.gif"_s, {400, 1200, 250, 700}), QString());
+    menu.MaxMenu();
+    ASSERT_EQ(menu.SaveMenu(), QString());
+    const QByteArray saved = site.readBytes(u"TLS/Mnu"_s);
+
+    MenuModel inMemory(site.paths(), host);
+    ASSERT_EQ(inMemory.LoadMenu(1), QString());
+    for (int page : {1, 2, 3, 4}) {
+        SCOPED_TRACE(page);
+        MenuModel fromFile(site.paths(), host);
+        MenuModel fromMemory(site.paths(), host);
+        ASSERT_EQ(fromFile.LoadMenu(page), QString());
+        ASSERT_EQ(fromMemory.LoadMenu(page, inMemory), QString());
+        EXPECT_EQ(fromMemory.pageNameBox, fromFile.pageNameBox);
+        EXPECT_EQ(fromMemory.ButtonLoaded, fromFile.ButtonLoaded);
+        EXPECT_EQ(fromMemory.ButtonsMode, fromFile.ButtonsMode);
+        EXPECT_EQ(fromMemory.ButtonPicturePath, fromFile.ButtonPicturePath);
+        EXPECT_EQ(fromMemory.NewButtonTop, fromFile.NewButtonTop);
+        EXPECT_EQ(fromMemory.Frame1.Width, fromFile.Frame1.Width);
+        EXPECT_EQ(fromMemory.Frame1.Height, fromFile.Frame1.Height);
+        EXPECT_EQ(fromMemory.LbLinks.keys(), fromFile.LbLinks.keys());
+        EXPECT_EQ(fromMemory.currentLink()->Caption, fromFile.currentLink()->Caption);
+        ASSERT_EQ(fromMemory.SaveMenu(), QString());
+        const QByteArray written = site.readBytes(u"TLS/Mnu"_s);
+        ASSERT_EQ(fromFile.SaveMenu(), QString());
+        EXPECT_EQ(written, site.readBytes(u"TLS/Mnu"_s));
+        site.writeBytes(u"TLS/Mnu"_s, saved);
+    }
+
+    // A page renamed and saved from the menu in memory hands its name on.
+    MenuModel page2(site.paths(), host);
+    page2.LoadMenu(2, inMemory);
+    page2.pageNameChanged(u"Каталог"_s);
+    page2.MaxMenu();
+    inMemory.takeItems(page2);
+    MenuModel page3(site.paths(), host);
+    page3.LoadMenu(3, inMemory);
+    EXPECT_EQ(page3.lists.MenuPageName.value(2), u"Каталог"_s);
+    EXPECT_EQ(page3.LbLinks[2].Caption, page2.LbLinks[2].Caption);
+    EXPECT_EQ(inMemory.Frame1.Width, page2.Frame1.Width);
+}
+
 TEST(MenuFile, RecordsFollowTheControlOrderWithFrameFirst)
 {
     TestSite site;

@@ -77,8 +77,9 @@ TEST_F(PaletteWidgetTest, AClickChoosesTheCellAndMovesTheMark)
         QTest::mouseClick(cell(c.number), Qt::LeftButton);
         EXPECT_EQ(model.Web_color(), QLatin1String(c.web));
         EXPECT_EQ(cell(c.number)->text(), "X") << c.web;
-        if (previous != c.number)
+        if (previous != c.number) {
             EXPECT_EQ(cell(previous)->text(), "") << c.web;
+        }
         EXPECT_EQ(widget.nameLabel()->text(), QString::fromUtf16(c.shown));
         EXPECT_EQ(back(widget.nameLabel()), QColor::fromRgb(c.swatch)) << c.web;
         EXPECT_EQ(fore(widget.nameLabel()), c.white ? QColor(Qt::white) : QColor(Qt::black)) << c.web;

@@ -131,8 +131,9 @@ TEST(Templates, EveryTemplateOpensAsANewPageWithItsPictures)
                 if constexpr (requires { element.picture(); })
                     loaded += element.picture().isLoaded() ? 1 : 0;
                 // Texts show whole, without a scroll bar, on a page 800 pixels wide.
-                if constexpr (requires { element.bodyScrollBar(); })
+                if constexpr (requires { element.bodyScrollBar(); }) {
                     EXPECT_FALSE(element.bodyScrollBar()) << name;
+                }
                 EXPECT_LE(element.Left + element.Width, 800 * 15) << name;
             });
         EXPECT_EQ(loaded, named);
@@ -171,9 +172,10 @@ TEST(Templates, EveryTemplateSavesAsAPageWithItsPictureCopies)
         EXPECT_TRUE(questions.asked.isEmpty()) << questions.asked.join(' ').toStdString();
         for (const ElementRef &ref : page.visibleElements()) {
             const QString prefix = picturePrefix(ref.kind);
-            if (!prefix.isEmpty())
+            if (!prefix.isEmpty()) {
                 EXPECT_TRUE(QFile::exists(site.paths().elementPicture(prefix, ref.index, pageNumber)))
                     << prefix.toStdString() << ref.index;
+            }
         }
     }
 }
