@@ -29,6 +29,8 @@ public:
     void start();
     void cancel() { m_cancel = true; }
     bool running() const { return m_thread.isRunning(); }
+    // After `done`: lets the thread end, which it does at once.
+    void wait() { m_thread.wait(); }
 
 signals:
     void fileReported(FileAction action, const QString &serverName);

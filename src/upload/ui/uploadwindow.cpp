@@ -303,6 +303,8 @@ void UploadWindow::logLine(const QString &line)
 
 void UploadWindow::finished(const PublishResult &result)
 {
+    // The thread ends right after reporting: a publish started from here on must not find it busy.
+    m_worker->wait();
     m_publish->setEnabled(true);
     m_cancel->setEnabled(false);
     const bool whole = result.status.ok() && result.siteWhole;
