@@ -3,6 +3,8 @@
 #include "menu/menumodel.h"
 #include "testsite.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -93,3 +95,17 @@ private:
     QString m_folder;
     bool m_immutable = false;
 };
+
+// A menu of the given pages as saving them built it, each with a page file
+// whose menu frame stands at (300, 600) twips; the last page is open.
+inline void buildMenu(const TestSite &site, MenuModel &menu, const QList<QPair<int, QString>> &pages)
+{
+    for (const auto &[page, name] : pages) {
+        menu.LoadMenu(page);
+        menu.pageNameChanged(name);
+        menu.MaxMenu();
+        ASSERT_EQ(menu.SaveMenu(), QString());
+        site.writeUtf16(QStringLiteral("TLS/UsFrm%1").arg(page),
+                        pageFileLines(QStringLiteral("White"), 300, 600, QStringLiteral("LemonChiffon")));
+    }
+}
