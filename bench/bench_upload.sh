@@ -41,7 +41,7 @@ SERVER=$!
 for _ in $(seq 1 100); do [ -s "$WORK/port" ] && break; sleep 0.1; done
 PORT=$(head -n 1 "$WORK/port")
 
-now() { date +%s.%N; }
+# Times come from bash's own clock ($EPOCHREALTIME): no process starts to read it.
 seconds() { echo "$2 - $1" | bc; }
 
 publish() {
@@ -52,25 +52,25 @@ best() { echo "if ($1 < $2) $1 else $2" | bc -l; }
 lftp_time=1000000
 first_time=1000000
 for round in 1 2 3; do
-    start=$(now)
+    start=$EPOCHREALTIME
     lftp -u web,web -p "$PORT" -e "set ftp:ssl-allow no; mirror -R $WORK/site/WF /lftp$round; quit" 127.0.0.1 >/dev/null
-    lftp_time=$(best "$lftp_time" "$(seconds "$start" "$(now)")")
-    start=$(now)
+    lftp_time=$(best "$lftp_time" "$(seconds "$start" "$EPOCHREALTIME")")
+    start=$EPOCHREALTIME
     first_line=$(publish "velorin$round")
-    first_time=$(best "$first_time" "$(seconds "$start" "$(now)")")
+    first_time=$(best "$first_time" "$(seconds "$start" "$EPOCHREALTIME")")
 done
 again_time=1000000
 for round in 1 2 3 4 5; do
-    start=$(now)
+    start=$EPOCHREALTIME
     again_line=$(publish velorin3)
-    again_time=$(best "$again_time" "$(seconds "$start" "$(now)")")
+    again_time=$(best "$again_time" "$(seconds "$start" "$EPOCHREALTIME")")
 done
 
 [ "$(ls -A "$WORK/ftp/velorin3" | grep -vc '^\.htvelorin')" = "$files" ] || { echo "the publish is incomplete" >&2; exit 1; }
 
 echo "site: $files files, $bytes bytes"
-printf 'lftp mirror -R:         %6.2f s\n' "$lftp_time"
-printf 'Velorin_FTP first:      %6.2f s  (%s)\n' "$first_time" "$first_line"
-printf 'Velorin_FTP unchanged:  %6.2f s  (%s)\n' "$again_time" "$again_line"
+printf 'lftp mirror -R:         %6.3f s\n' "$lftp_time"
+printf 'Velorin_FTP first:      %6.3f s  (%s)\n' "$first_time" "$first_line"
+printf 'Velorin_FTP unchanged:  %6.3f s  (%s)\n' "$again_time" "$again_line"
 printf 'first / lftp:           %6.3f   (target <= 1.2)\n' "$(echo "$first_time / $lftp_time" | bc -l)"
 printf 'unchanged / first:      %6.3f   (target <= 0.05)\n' "$(echo "$again_time / $first_time" | bc -l)"

@@ -392,14 +392,20 @@ TransferStatus FtpTarget::commands(const QStringList &list)
 TransferStatus FtpTarget::listWith(const char *command, QList<RemoteFile> *files)
 {
     QByteArray listing;
+    const bool mlsd = qstrcmp(command, "MLSD") == 0;
     const TransferStatus status = perform([&](Handle &handle) {
         prepare(handle, url());
+        if (mlsd) {
+            // Only the facts that are read: servers that stat less answer a long folder sooner.
+            handle.quote = curl_slist_append(nullptr, "*OPTS MLST type;size;");
+            curl_easy_setopt(handle.curl, CURLOPT_QUOTE, handle.quote);
+        }
         curl_easy_setopt(handle.curl, CURLOPT_CUSTOMREQUEST, command);
         curl_easy_setopt(handle.curl, CURLOPT_WRITEFUNCTION, appendTo);
         curl_easy_setopt(handle.curl, CURLOPT_WRITEDATA, &listing);
     });
     if (status.ok())
-        *files = qstrcmp(command, "MLSD") == 0 ? parseMlsd(listing) : parseUnixList(listing);
+        *files = mlsd ? parseMlsd(listing) : parseUnixList(listing);
     return status;
 }
 
