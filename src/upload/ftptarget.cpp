@@ -439,16 +439,16 @@ TransferStatus FtpTarget::put(const QString &localPath, const QString &name, con
 
 TransferStatus FtpTarget::putAll(const QList<PutItem> &items, const BatchProgress &progress)
 {
-    bool stopped = false;  // asked to stop before a file started
-    const TransferStatus status = runJobs(
+    return runJobs(
         items.size(),
         [&](Handle &handle, qsizetype i) {
             auto file = std::make_unique<QFile>(items[i].localPath);
             if (!file->open(QIODevice::ReadOnly))
                 return TransferStatus::fail(Failure::LocalFileVanished, items[i].localPath);
+            if (!progress(i, 0, false))
+                return TransferStatus::fail(Failure::Cancelled);
             setUpload(handle, items[i].name, file.release());
-            stopped = stopped || !progress(i, 0, false);
-            handle.progress = [&progress, &stopped, i](qint64 sent) { return !stopped && progress(i, sent, false); };
+            handle.progress = [&progress, i](qint64 sent) { return progress(i, sent, false); };
             curl_easy_setopt(handle.curl, CURLOPT_NOPROGRESS, 0L);
             curl_easy_setopt(handle.curl, CURLOPT_XFERINFOFUNCTION, uploadProgress);
             curl_easy_setopt(handle.curl, CURLOPT_XFERINFODATA, &handle);
@@ -458,7 +458,6 @@ TransferStatus FtpTarget::putAll(const QList<PutItem> &items, const BatchProgres
             if (status.ok())
                 progress(i, 0, true);
         });
-    return status;
 }
 
 TransferStatus FtpTarget::putBytes(const QByteArray &bytes, const QString &name)
