@@ -345,7 +345,8 @@ PublishResult Publisher::run()
         status = switchOver(temporary, servernames::Manifest, existing.contains(servernames::Manifest));
     if (!status.ok())
         return finish(status);
-    if (!m_options.localManifest.isEmpty())
+    // Written (and synced to disk) only when it changed.
+    if (!m_options.localManifest.isEmpty() && textfile::readBytes(m_options.localManifest) != manifest)
         textfile::writeAtomic(m_options.localManifest, manifest);
     result.siteWhole = true;
     return finish({});
