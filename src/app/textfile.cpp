@@ -191,7 +191,7 @@ QByteArray transliterate(char32_t ch)
 
 bool inCp1251(char32_t ch)
 {
-    return table().fromUnicode.contains(ch);
+    return ch < 0x80 || table().fromUnicode.contains(ch);  // ASCII is the code page's first half
 }
 
 QByteArray toCp1251(const QString &text, bool *exact)
@@ -201,6 +201,10 @@ QByteArray toCp1251(const QString &text, bool *exact)
     out.reserve(text.size());
     bool allMapped = true;
     for (char32_t ch : text.toUcs4()) {
+        if (ch < 0x80) {
+            out.append(char(ch));
+            continue;
+        }
         auto it = t.fromUnicode.constFind(ch);
         if (it != t.fromUnicode.constEnd()) {
             out.append(char(*it));

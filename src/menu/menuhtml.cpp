@@ -157,16 +157,22 @@ QByteArray htmlBytes(const QString &text)
 {
     QByteArray out;
     out.reserve(text.size() + 16);
-    QString run;  // characters the code page has, converted together
-    for (char32_t ch : QStringView(text).toUcs4()) {
-        if (textfile::inCp1251(ch)) {
-            run += QString::fromUcs4(&ch, 1);
-            continue;
+    qsizetype run = 0;  // where the characters the code page has start, converted together
+    for (qsizetype i = 0; i < text.size();) {
+        char32_t ch = text[i].unicode();
+        qsizetype length = 1;
+        if (QChar::isSurrogate(ch)) {
+            const bool pair = QChar::isHighSurrogate(ch) && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+            ch = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : char32_t(QChar::ReplacementCharacter);
+            length = pair ? 2 : 1;
         }
-        out += textfile::toCp1251(run);
-        run.clear();
-        out += "&#" + QByteArray::number(uint(ch)) + ';';
+        if (!textfile::inCp1251(ch)) {
+            out += textfile::toCp1251(text.sliced(run, i - run));
+            out += "&#" + QByteArray::number(uint(ch)) + ';';
+            run = i + length;
+        }
+        i += length;
     }
-    out += textfile::toCp1251(run);
+    out += textfile::toCp1251(text.sliced(run));
     return out;
 }

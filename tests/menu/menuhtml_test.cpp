@@ -96,6 +96,10 @@ TEST(MenuHtml, ButtonsComeBeforeLinksAndHiddenItemsAreLeftOut)
 TEST(MenuHtml, CharactersOutsideTheCodePageBecomeCharacterReferences)
 {
     EXPECT_EQ(htmlBytes(u"Цена €5 ✓ 😀"_s), textfile::toCp1251(u"Цена €5 "_s) + "&#10003; &#128512;");
+    // A surrogate without its partner stands for the replacement character.
+    const QString lone = u"a"_s + QChar(0xD83D) + u"b"_s + QChar(0xDE00);
+    EXPECT_EQ(htmlBytes(lone), "a&#65533;b&#65533;");
+    EXPECT_EQ(htmlBytes(u"plain ASCII <tag>"_s), "plain ASCII <tag>");
 }
 
 }  // namespace
