@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
+#include <QtEndian>
 
 #include <array>
 #include <cerrno>
@@ -18,18 +19,19 @@ namespace textfile {
 
 QByteArray encodeUtf16Lines(const QStringList &lines)
 {
-    QByteArray out;
-    out.reserve(2 + 64 * lines.size());
-    out.append('\xFF').append('\xFE');
-    auto put = [&out](char16_t c) {
-        out.append(char(c & 0xFF));
-        out.append(char(c >> 8));
+    qsizetype units = 1;  // the byte order mark
+    for (const QString &line : lines)
+        units += line.size() + 2;
+    QByteArray out(units * 2, Qt::Uninitialized);
+    char *at = out.data();
+    const auto put = [&at](const char16_t *text, qsizetype count) {
+        qToLittleEndian<char16_t>(text, count, at);
+        at += count * 2;
     };
+    put(u"\uFEFF", 1);
     for (const QString &line : lines) {
-        for (QChar c : line)
-            put(c.unicode());
-        put(u'\r');
-        put(u'\n');
+        put(reinterpret_cast<const char16_t *>(line.utf16()), line.size());
+        put(u"\r\n", 2);
     }
     return out;
 }

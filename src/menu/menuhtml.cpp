@@ -11,6 +11,7 @@
 
 #include <QCryptographicHash>
 #include <QFontMetrics>
+#include <QHash>
 
 using namespace Qt::StringLiterals;
 
@@ -78,6 +79,13 @@ int itemPx(float frame, float item)
 
 MenuMarkup::MenuMarkup(const MenuModel &menu) : m_width(px(menu.Frame1.Width)), m_height(px(menu.Frame1.Height))
 {
+    // Links mostly share a font: its line distance and CSS family are found once.
+    struct LinkFont
+    {
+        int lineHeight;
+        QString family;
+    };
+    QHash<QString, LinkFont> fontsSeen;
     QList<Item> links;
     for (const MenuControl &control : menu.controlOrder()) {
         const int n = control.index;
@@ -95,13 +103,19 @@ MenuMarkup::MenuMarkup(const MenuModel &menu) : m_width(px(menu.Frame1.Width)), 
             if (!l.Visible)
                 continue;
             // The link's text at the size and line distance the canvas draws it.
-            const QFont font = fonts::layoutFont(l.FontName, l.FontSize, l.FontBold, l.FontItalic);
+            const QString fontKey = l.FontName + u'|' + QString::number(l.FontSize) + u'|' + QString::number(l.FontBold)
+                                    + QString::number(l.FontItalic);
+            auto seen = fontsSeen.constFind(fontKey);
+            if (seen == fontsSeen.constEnd()) {
+                const QFont font = fonts::layoutFont(l.FontName, l.FontSize, l.FontBold, l.FontItalic);
+                seen = fontsSeen.insert(fontKey, {fonts::lineHeight(font), fonts::cssFamily(l.FontName)});
+            }
             links.append({htmlBytes(u"<a href=\""_s + file + u"\" style=\" position: absolute; top:"_s), l.Top, l.Left,
                           htmlBytes(u"px; "_s + fragment::fontSize(l.FontSize) + u"; line-height: "_s
-                                    + QString::number(fonts::lineHeight(font)) + u"px; color: "_s
-                                    + platformcolor::toHtmlHex(l.ForeColor) + u"; font-family:"_s
-                                    + fonts::cssFamily(l.FontName) + fragment::styleSuffix(l.FontBold, l.FontItalic)
-                                    + u" \">"_s + menu.lists.MenuLinkHtml.value(n) + u" </a>"_s)});
+                                    + QString::number(seen->lineHeight) + u"px; color: "_s
+                                    + platformcolor::toHtmlHex(l.ForeColor) + u"; font-family:"_s + seen->family
+                                    + fragment::styleSuffix(l.FontBold, l.FontItalic) + u" \">"_s
+                                    + menu.lists.MenuLinkHtml.value(n) + u" </a>"_s)});
         }
     }
     m_items += links;  // buttons first, then links
