@@ -32,6 +32,8 @@ inline constexpr char16_t Locked[] = u"Сайт на сервере сейчас
 inline constexpr char16_t Declined[] = u"Передача отменена: файлы на сервере не тронуты.";
 inline constexpr char16_t SiteMissing[] = u"Не найдена папка сайта WF. Сохраните страницу в редакторе.";
 inline constexpr char16_t Other[] = u"Передача не удалась.";
+// Velorin_FTP without arguments could not start its window program: %1 its path.
+inline constexpr char16_t WindowProgramMissing[] = u"Не удалось открыть окно программы передачи: %1";
 
 inline constexpr char16_t PlainFtpWarning[] =
     u"При передаче по FTP пароль и файлы идут по сети открытым текстом: их может прочитать "

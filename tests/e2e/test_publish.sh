@@ -66,7 +66,11 @@ STUB
     [ "$(readlink "/proc/$pid/cwd")" = "$(readlink -f "$site")" ] ||
         fail "the upload program runs in $(readlink "/proc/$pid/cwd"), not in the site folder"
     [ "$(tr '\0' '\n' <"/proc/$pid/cmdline" | wc -l)" = 1 ] || fail "the upload program was given arguments"
-    [ "$(readlink "/proc/$pid/exe")" = "$BUILD/Velorin_FTP" ] || fail "not the upload program beside velorin"
+    # The editor started Velorin_FTP beside velorin, which became its window program.
+    [ "$(readlink -f "$(tr '\0' '\n' <"/proc/$pid/cmdline" | head -1)")" = "$(readlink -f "$BUILD/Velorin_FTP")" ] ||
+        fail "not the upload program beside velorin"
+    [ "$(readlink "/proc/$pid/exe")" = "$(readlink -f "$BUILD/Velorin_FTP_window")" ] ||
+        fail "the upload program did not open its window program"
 
     # "Вы будете еще работать с другими страницами ?": "Нет" (the right button) ends velorin.
     local question size
