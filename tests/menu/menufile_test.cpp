@@ -144,12 +144,12 @@ TEST(MenuFile, SavingWritesEveryButtonPictureAsAnEightBitGif)
     EXPECT_LE(colours.size(), 256);
 }
 
-TEST(MenuFile, SaveThenLoadThenSaveGivesTheSameBytes)
+// A menu of three pages as saving them builds it: the home page's link, page
+// 2's link in its own font and width under a frame font of its own, and page
+// 3's picture button.
+void saveThreePages(const TestSite &site, MenuModel &menu)
 {
-    TestSite site;
-    ScriptedHost host;
     writeButtonPicture(site, u"b.gif"_s);
-    MenuModel menu(site.paths(), host);
     savePage(menu, 1, u"Главная страница сайта"_s);
     menu.LoadMenu(2);
     menu.currentLink()->setFont({u"Arial"_s, false, true, 9.75f});
@@ -165,6 +165,14 @@ TEST(MenuFile, SaveThenLoadThenSaveGivesTheSameBytes)
     ASSERT_EQ(menu.BtAdd(u"b.gif"_s, {400, 1200, 250, 700}), QString());
     menu.MaxMenu();
     ASSERT_EQ(menu.SaveMenu(), QString());
+}
+
+TEST(MenuFile, SaveThenLoadThenSaveGivesTheSameBytes)
+{
+    TestSite site;
+    ScriptedHost host;
+    MenuModel menu(site.paths(), host);
+    saveThreePages(site, menu);
     const QByteArray first = site.readBytes(u"TLS/Mnu"_s);
 
     for (int page : {1, 2, 3}) {
@@ -200,21 +208,8 @@ TEST(MenuFile, OpeningFromAMenuInMemoryEqualsOpeningFromTheFile)
 {
     TestSite site;
     ScriptedHost host;
-    writeButtonPicture(site, u"b.gif"_s);
     MenuModel menu(site.paths(), host);
-    savePage(menu, 1, u"Главная страница сайта"_s);
-    menu.LoadMenu(2);
-    menu.currentLink()->setFont({u"Arial"_s, false, true, 9.75f});
-    menu.pageNameChanged(u"Наши товары и услуги"_s);
-    menu.Frame1.Font = {u"Tahoma"_s, true, false, 9.75f};
-    ASSERT_EQ(menu.SaveMenu(), QString());
-    menu.LoadMenu(3);
-    menu.pageNameChanged(u"Контакты"_s);
-    menu.ButtonsMode = true;
-    menu.GrafButON();
-    ASSERT_EQ(menu.BtAdd(u"b.gif"_s, {400, 1200, 250, 700}), QString());
-    menu.MaxMenu();
-    ASSERT_EQ(menu.SaveMenu(), QString());
+    saveThreePages(site, menu);
     const QByteArray saved = site.readBytes(u"TLS/Mnu"_s);
 
     MenuModel inMemory(site.paths(), host);
