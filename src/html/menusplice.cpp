@@ -73,7 +73,8 @@ std::optional<PageHead> readHead(const QString &htmlPath)
     const qint64 fileSize = file.size();
     QByteArray read;
     while (true) {
-        const QByteArray chunk = file.read(64 * 1024);
+        // Each read doubles what was read, so rescanning from the start stays linear.
+        const QByteArray chunk = file.read(qMax<qint64>(64 * 1024, read.size()));
         read += chunk;
         const bool whole = chunk.isEmpty() || read.size() >= fileSize;
         if (auto kept = upToMarker(read, whole))
