@@ -78,6 +78,27 @@ click_at() {
 # Twips to whole pixels, as the program places its controls.
 twips_px() { echo $((($1 + 7) / 15)); }
 
+# In the page chooser $1: opens an empty page (the gallery scrolled to its end,
+# twelve steps of the up-down control, shows places where no template ships),
+# names it "Home" in the tool window the prompt brings up, and puts the hints
+# the prompt showed away with "Подсказки". Sets EDITOR and TOOLS to the editor
+# and the tool window.
+open_empty_page_named_home() {
+    local _
+    for _ in $(seq 1 12); do
+        click_at "$1" $(twips_px $((120 + 10785 + 675))) $(twips_px $((1740 + 6615 + 180)))
+    done
+    click_at "$1" $(twips_px $((120 + 90 + 60 + 2760 * 12 - 32950 + 1342))) $(twips_px $((1740 + 1170 + 30 + 60 + 1785)))
+    EDITOR=$(wait_for_window "  Velorin" 15) || fail "the editor did not open"
+    TOOLS=$(wait_for_window "   Velorin Pro" 10) || fail "no tool window"
+    sleep 1
+    click_at "$TOOLS" $(twips_px $((170 + 600))) $(twips_px $((620 + 160)))
+    xdotool type --delay 40 "Home"
+    sleep 1.5
+    click_at "$EDITOR" $(($(twips_px 3600) + 46)) 11
+    wait_until_gone "     Подсказки" 5 || fail "the hints window stayed open"
+}
+
 # Headless Chromium on a fresh profile: the given options, then the page.
 headless_chromium() {
     local profile status

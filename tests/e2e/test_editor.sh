@@ -99,23 +99,7 @@ STUB
 
     chooser=$(wait_for_window "Velorin" 30) || fail "no page chooser"
     sleep 0.5
-    # An empty page: the gallery scrolled to its end (twelve steps of the
-    # up-down control) shows places 12 to 15, where no template ships.
-    for _ in $(seq 1 12); do
-        click_at "$chooser" $(twips_px $((120 + 10785 + 675))) $(twips_px $((1740 + 6615 + 180)))
-    done
-    click_at "$chooser" $(twips_px $((120 + 90 + 60 + 2760 * 12 - 32950 + 1342))) $(twips_px $((1740 + 1170 + 30 + 60 + 1785)))
-    EDITOR=$(wait_for_window "  Velorin" 15) || fail "the editor did not open"
-
-    # The prompt brings up the tool window with the page-name box.
-    TOOLS=$(wait_for_window "   Velorin Pro" 10) || fail "no tool window"
-    sleep 1
-    click_at "$TOOLS" $(twips_px $((170 + 600))) $(twips_px $((620 + 160)))
-    xdotool type --delay 40 "Home"
-    sleep 1.5
-    # The prompt showed the hints; "Подсказки" puts them away again.
-    click_at "$EDITOR" $(($(twips_px 3600) + 46)) 11
-    wait_until_gone "     Подсказки" 5 || fail "the hints window stayed open"
+    open_empty_page_named_home "$chooser"
 
     # Each element is added, selected by the addition, and styled through the
     # tool window's panels.

@@ -34,19 +34,9 @@ STUB
     program=$!
     chooser=$(wait_for_window "Velorin" 30) || fail "no page chooser"
     sleep 0.5
-    # An empty page: the gallery scrolled to its end shows places where no template ships.
-    for _ in $(seq 1 12); do
-        click_at "$chooser" $(twips_px $((120 + 10785 + 675))) $(twips_px $((1740 + 6615 + 180)))
-    done
-    click_at "$chooser" $(twips_px $((120 + 90 + 60 + 2760 * 12 - 32950 + 1342))) $(twips_px $((1740 + 1170 + 30 + 60 + 1785)))
-    editor=$(wait_for_window "  Velorin" 15) || fail "the editor did not open"
-    tools=$(wait_for_window "   Velorin Pro" 10) || fail "no tool window"
-    sleep 1
-    click_at "$tools" $(twips_px $((170 + 600))) $(twips_px $((620 + 160)))
-    xdotool type --delay 40 "Home"
-    sleep 1.5
-    click_at "$editor" $(($(twips_px 3600) + 46)) 11
-    wait_until_gone "     Подсказки" 5 || fail "the hints window stayed open"
+    open_empty_page_named_home "$chooser"
+    editor=$EDITOR
+    tools=$TOOLS
     # Title and first keyword of the page, then "Сохранить".
     click_at "$editor" 600 100
     click_at "$tools" $(twips_px $((240 + 120 + 600))) $(twips_px $((600 + 300 + 300)))
