@@ -6,15 +6,16 @@
 #include "app/sitepaths.h"
 #include "app/textfile.h"
 #include "cli/clitexts.h"
-#include "editor/ui/pagerender.h"
-#include "html/pagepieces.h"
+#include "cli/ui/siterender.h"
 #include "html/sitebuild.h"
 #include "menu/menulists.h"
 #include "site/pagelist.h"
 
 #include <QDir>
-#include <QApplication>
 #include <QTextStream>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -115,35 +116,6 @@ int pages(const SitePaths &site, QTextStream &out, QTextStream &err)
     return 0;
 }
 
-// Draws page N as the editor's canvas shows it and writes the boxes of its
-// pieces as the published page must place them.
-int render(const SitePaths &site, const Arguments &args, QTextStream &err)
-{
-    const int number = args.operands[0].toInt();
-    const QString pageFile = site.pageFile(number);
-    if (!textfile::exists(pageFile)) {
-        err << t(clitexts::Program) << t(clitexts::NoPageFile).arg(QDir::toNativeSeparators(pageFile)) << Qt::endl;
-        return 1;
-    }
-    PageRenderer renderer(site);
-    const PageOpen opened = renderer.open(number, pageFile);
-    if (!opened.menuDamage.isEmpty() || opened.page.damaged) {
-        const QString what = !opened.menuDamage.isEmpty() ? opened.menuDamage : QString::number(opened.page.line);
-        err << t(clitexts::Program) << t(clitexts::Damaged).arg(QString(what).replace("\r\n", " ")) << Qt::endl;
-        return 1;
-    }
-    const QImage image = renderer.draw(renderer.usedArea(780));
-    if (!image.save(args.operands[1], "PNG")) {
-        err << t(clitexts::Program) << t(clitexts::CannotWrite) << args.operands[1] << Qt::endl;
-        return 1;
-    }
-    if (!args.boxes.isEmpty() && !textfile::writeAtomic(args.boxes, piecesJson(pagePieces(renderer.page())))) {
-        err << t(clitexts::Program) << t(clitexts::CannotWrite) << args.boxes << Qt::endl;
-        return 1;
-    }
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char **argv)
@@ -151,11 +123,13 @@ int main(int argc, char **argv)
     // Text is measured with the platform's fonts; no window is ever shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);  // render draws with the canvas's widgets
+    const bool rendering =
+        std::any_of(argv + 1, argv + argc, [](const char *a) { return std::strcmp(a, "render") == 0; });
+    const auto app = siteToolApplication(argc, argv, rendering);
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    const Arguments args = parse(QApplication::arguments().mid(1));
+    const Arguments args = parse(QCoreApplication::arguments().mid(1));
     if (!args.error.isEmpty()) {
         err << t(clitexts::Program) << args.error << "\n\n" << t(clitexts::Usage);
         return 2;
@@ -165,7 +139,7 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    const SitePaths program(QApplication::applicationDirPath());
+    const SitePaths program(QCoreApplication::applicationDirPath());
     const SitePaths site(args.root.isEmpty() ? program.programFolder() : QDir(args.root).absolutePath());
     if (!textfile::isFolder(site.programFolder())) {
         err << t(clitexts::Program) << t(clitexts::NoSiteFolder) << site.programFolder() << Qt::endl;
@@ -174,7 +148,7 @@ int main(int argc, char **argv)
     if (args.command == u"pages")
         return pages(site, out, err);
     if (args.command == u"render")
-        return render(site, args, err);
+        return renderPage(site, args.operands[0].toInt(), args.operands[1], args.boxes, err);
 
     // The desktop program must not save the same site meanwhile.
     SingleInstance instance(site.programFolder());
