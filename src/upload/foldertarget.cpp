@@ -1,6 +1,5 @@
 #include "upload/foldertarget.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,22 +56,6 @@ TransferStatus FolderTarget::write(QIODevice &source, const QString &name, const
     if (!file.flush())
         return fileFailure(file);
     return {};
-}
-
-TransferStatus FolderTarget::put(const QString &localPath, const QString &name, const TransferProgress &progress)
-{
-    QFile source(localPath);
-    if (!source.open(QIODevice::ReadOnly))
-        return TransferStatus::fail(Failure::LocalFileVanished, localPath);
-    return write(source, name, progress);
-}
-
-TransferStatus FolderTarget::putBytes(const QByteArray &bytes, const QString &name)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return write(buffer, name, {});
 }
 
 TransferStatus FolderTarget::get(const QString &name, QByteArray *bytes)

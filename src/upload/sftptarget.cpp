@@ -2,7 +2,6 @@
 
 #include "upload/trust.h"
 
-#include <QBuffer>
 #include <QFile>
 
 #include <fcntl.h>
@@ -225,22 +224,6 @@ TransferStatus SftpTarget::write(QIODevice &device, const QString &name, const T
     }
     closer.reset();
     return {};
-}
-
-TransferStatus SftpTarget::put(const QString &localPath, const QString &name, const TransferProgress &progress)
-{
-    QFile file(localPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return TransferStatus::fail(Failure::LocalFileVanished, localPath);
-    return write(file, name, progress);
-}
-
-TransferStatus SftpTarget::putBytes(const QByteArray &bytes, const QString &name)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return write(buffer, name, {});
 }
 
 TransferStatus SftpTarget::get(const QString &name, QByteArray *bytes)

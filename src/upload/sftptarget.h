@@ -1,7 +1,7 @@
 #pragma once
 
 #include "upload/connection.h"
-#include "upload/target.h"
+#include "upload/devicetarget.h"
 
 struct ssh_session_struct;
 struct sftp_session_struct;
@@ -11,7 +11,7 @@ class TrustQuestions;
 // OpenSSH servers offer. Host keys are trusted on first use (after the user saw
 // the fingerprint) and kept in the site's own known-hosts file; a changed key is
 // refused. Logs in with the password or a private key file.
-class SftpTarget : public Target
+class SftpTarget : public DeviceTarget
 {
 public:
     SftpTarget(Connection connection, TrustQuestions *questions);
@@ -20,8 +20,6 @@ public:
     TransferStatus open() override;
     void close() override;
     TransferStatus list(QList<RemoteFile> *files) override;
-    TransferStatus put(const QString &localPath, const QString &name, const TransferProgress &progress) override;
-    TransferStatus putBytes(const QByteArray &bytes, const QString &name) override;
     TransferStatus get(const QString &name, QByteArray *bytes) override;
     TransferStatus rename(const QString &from, const QString &to) override;
     TransferStatus remove(const QString &name) override;
@@ -33,7 +31,7 @@ private:
     TransferStatus checkHostKey();
     TransferStatus logIn();
     TransferStatus makeRemoteFolder();
-    TransferStatus write(class QIODevice &device, const QString &name, const TransferProgress &progress);
+    TransferStatus write(QIODevice &device, const QString &name, const TransferProgress &progress) override;
 
     Connection m_connection;
     TrustQuestions *m_questions;

@@ -21,8 +21,7 @@ int renderPage(const SitePaths &site, int number, const QString &picture, const 
     const QString program = QString::fromUtf16(clitexts::Program);
     const QString pageFile = site.pageFile(number);
     if (!textfile::exists(pageFile)) {
-        err << program << QString::fromUtf16(clitexts::NoPageFile).arg(QDir::toNativeSeparators(pageFile))
-            << Qt::endl;
+        err << program << QString::fromUtf16(clitexts::NoPageFile).arg(QDir::toNativeSeparators(pageFile)) << Qt::endl;
         return 1;
     }
     PageRenderer renderer(site);
